@@ -1,0 +1,173 @@
+#include "Content/CatalogueCheck.h"
+
+#include "Content/MetadatenHandler.h"
+#include "Content/ViewHandler.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace cataloguecheck {
+namespace {
+
+const char* const kFixedKeys[] = {"geraeteKlasse", "systemSprache", "manuelleSprache", "bewertungsStatus"};
+
+void checkFields(const RecordList& records, const std::vector<std::string>& known, const std::string& table,
+                 std::vector<std::string>& out)
+{
+    for (std::size_t index = 0; index < records.size(); ++index) {
+        std::size_t lastPosition = 0;
+        for (const Record::Field& field : records[index].fields()) {
+            const auto it = std::find(known.begin(), known.end(), field.name);
+            const std::string where = table + "[" + std::to_string(index) + "]." + field.name;
+            if (it == known.end()) {
+                out.push_back(where + ": unknown field");
+                continue;
+            }
+            const auto position = static_cast<std::size_t>(it - known.begin());
+            if (position < lastPosition)
+                out.push_back(where + ": out of field order");
+            lastPosition = position;
+        }
+    }
+}
+
+std::string rowName(const Record& row)
+{
+    return row.textOr("ViewID") + "/" + row.textOr("Zeile");
+}
+
+// Who uses one store key; two different users of one key meet.
+struct KeyUse {
+    std::string family;
+    std::string owner;
+};
+
+void addKey(std::map<std::string, std::vector<KeyUse>>& keys, const std::string& key, KeyUse use)
+{
+    auto& uses = keys[key];
+    for (const KeyUse& existing : uses)
+        if (existing.family == use.family && existing.owner == use.owner)
+            return;
+    uses.push_back(std::move(use));
+}
+
+void checkLanguage(const Catalogue& catalogue, const std::string& language, const MakerConfig& maker,
+                   std::vector<std::string>& out)
+{
+    const Catalogue::Tables& tables = *catalogue.tables(language);
+    const std::string prefix = language + ": ";
+    std::vector<std::string> fieldProblems;
+    checkFields(tables.groups, groupFields(), "groups", fieldProblems);
+    checkFields(tables.heads, headFields(), "heads", fieldProblems);
+    checkFields(tables.rows, rowFields(), "rows", fieldProblems);
+    for (const std::string& problem : fieldProblems)
+        out.push_back(prefix + problem);
+
+    std::set<std::string> appCodes{"DieseApp", "DieseApp_FULL", "AWA"};
+    for (const Record& app : maker.appLinkID)
+        appCodes.insert(app.textOr("AppID"));
+
+    for (const Record& row : tables.rows) {
+        if (row.is("Inhalt", ""))
+            continue; // never shown, so never tapped
+        const std::string where = prefix + "row " + rowName(row) + ": ";
+        const std::string target = row.textOr("Zusatz_Inhalt");
+        if (row.is("Typ_Int_Link", "x")) {
+            if (!catalogue.head(language, target))
+                out.push_back(where + "links to the view \"" + target + "\", which has no head");
+            else if (catalogue.shownRows(language, target).empty())
+                out.push_back(where + "links to the view \"" + target + "\", which has no rows");
+        } else if (row.is("Typ_Int_Link", "g")) {
+            if (!catalogue.group(language, target))
+                out.push_back(where + "links to the group \"" + target + "\", which does not exist");
+        } else if (!row.textOr("Typ_Int_Link").empty()) {
+            out.push_back(where + "unknown Typ_Int_Link \"" + row.textOr("Typ_Int_Link") + "\"");
+        }
+        if (row.is("Typ_App_Link", "x") && !appCodes.contains(target))
+            out.push_back(where + "store link code \"" + target + "\" is not known");
+        if (row.is("Typ_Bild", "x") && !row.is("ViewID", "Giftpflanzen") &&
+            !MetadatenHandler::gibBild(row.textOr("Inhalt")))
+            out.push_back(where + "picture \"" + row.textOr("Inhalt") + "\" is not registered");
+        if (row.is("ViewID", "Giftpflanzen")) {
+            const std::string picture = row.textOr("Typ_Text");
+            const bool exempt = std::find(kPlantsWithoutPicture.begin(), kPlantsWithoutPicture.end(), picture) !=
+                                kPlantsWithoutPicture.end();
+            if (!exempt && !MetadatenHandler::gibBild(picture))
+                out.push_back(where + "plant picture \"" + picture + "\" is not registered");
+        }
+    }
+
+    // Every key the app can derive from this catalogue, by family.
+    std::map<std::string, std::vector<KeyUse>> keys;
+    for (const char* key : kFixedKeys)
+        addKey(keys, key, {"fixed", key});
+    for (const Record& group : tables.groups) {
+        const std::string id = group.textOr("ViewGruppeID");
+        addKey(keys, id, {"group status", id});
+        addKey(keys, id + language, {"group list", id});
+    }
+    PersistentStore scratch = PersistentStore::inMemory();
+    MetadatenHandler::setzeManuelleSprache(scratch, language);
+    for (const Record& head : tables.heads) {
+        if (!head.has("ViewID"))
+            continue;
+        const std::string id = *head.text("ViewID");
+        // The plant screen keys its position by the title, which for its one view equals the id.
+        addKey(keys, id + "_Position", {"position", id});
+        for (const Record& row : ViewHandler::gibInhalteVonView(head, scratch, catalogue)) {
+            const bool keepsState = !row.textOr("Typ_CB").empty() || !row.textOr("Typ_Eingabe").empty() ||
+                                    !row.textOr("Typ_Auswahl").empty();
+            if (!keepsState)
+                continue;
+            const std::string shared = row.textOr("Auswahl_Daten");
+            if (!shared.empty())
+                addKey(keys, shared, {"shared row value", shared});
+            else
+                addKey(keys, id + row.textOr("Zeile"), {"row", rowName(row)});
+        }
+    }
+    for (const auto& [key, uses] : keys) {
+        if (uses.size() < 2)
+            continue;
+        std::string who;
+        for (const KeyUse& use : uses)
+            who += (who.empty() ? "" : ", ") + use.family + " " + use.owner;
+        out.push_back(prefix + "store key \"" + key + "\" is used by " + who);
+    }
+}
+
+} // namespace
+
+const std::vector<std::string>& groupFields()
+{
+    static const std::vector<std::string> fields{"ViewGruppeID", "ViewGruppeTitel", "Subtitel", "ViewGruppeBeschreibung",
+                                                 "NoAds",        "Suchfeld",        "Prompt",   "ZurueckButton"};
+    return fields;
+}
+
+const std::vector<std::string>& headFields()
+{
+    static const std::vector<std::string> fields{"ViewTitel", "ViewID",   "ViewSubtitel", "ViewGruppeID", "Notizen",
+                                                 "Impressum", "Favoriten", "NoAds",       "ZurueckButton"};
+    return fields;
+}
+
+const std::vector<std::string>& rowFields()
+{
+    static const std::vector<std::string> fields{
+        "ViewID",       "Zeile",        "Inhalt",         "Zusatz_Inhalt",  "Typ_Text",   "Typ_Label",
+        "Typ_CB",       "Typ_Bild",     "Typ_Ext_Link",   "Typ_Int_Link",   "Typ_App_Link", "Typ_Einruecken",
+        "Typ_Freilassen", "Typ_Button", "Typ_Eingabe",    "Typ_Auswahl",    "Auswahl_Daten", "Typ_Funktion"};
+    return fields;
+}
+
+std::vector<std::string> findings(const Catalogue& catalogue, const MakerConfig& maker)
+{
+    std::vector<std::string> out = catalogue.problems();
+    for (const std::string& language : catalogue.languages())
+        checkLanguage(catalogue, language, maker, out);
+    return out;
+}
+
+} // namespace cataloguecheck

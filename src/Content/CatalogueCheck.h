@@ -1,0 +1,25 @@
+// CatalogueCheck: finds the faults that would break the app at run time without failing the build:
+// unknown or misordered fields, links to views or groups that do not exist, pictures missing from the
+// image registry, link codes without a store link, and stored-state keys of different rows or
+// families that come out as the same text. An empty result means the catalogue is sound.
+#pragma once
+
+#include "Content/Catalogue.h"
+#include "Content/MakerConfig.h"
+
+#include <string>
+#include <vector>
+
+namespace cataloguecheck {
+
+// Plants shown without a picture on purpose.
+inline const std::vector<std::string> kPlantsWithoutPicture{"Kaiserkrone"};
+
+std::vector<std::string> findings(const Catalogue& catalogue, const MakerConfig& maker = MakerConfig::fixed());
+
+// The field names of each table, in field order.
+const std::vector<std::string>& groupFields();
+const std::vector<std::string>& headFields();
+const std::vector<std::string>& rowFields();
+
+} // namespace cataloguecheck

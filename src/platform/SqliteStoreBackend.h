@@ -1,0 +1,43 @@
+// SqliteStoreBackend: keeps the store's entries in one SQLite file (format: docs/store-format.md).
+//
+// The file is opened lazily by readAll(). A file that is not a database, is damaged or has a foreign
+// schema is renamed aside (never deleted) and a fresh file takes its place. A file that exists but
+// cannot be used now (locked, no permission, disk trouble) is left untouched: readAll() answers
+// nullopt and the store asks again at its next save. Every statement is parameterised.
+#pragma once
+
+#include "platform/StoreBackend.h"
+
+#include <filesystem>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class SqliteStoreBackend final : public StoreBackend {
+public:
+    explicit SqliteStoreBackend(std::filesystem::path path);
+    ~SqliteStoreBackend() override;
+    SqliteStoreBackend(const SqliteStoreBackend&) = delete;
+    SqliteStoreBackend& operator=(const SqliteStoreBackend&) = delete;
+
+    std::optional<std::vector<RawEntry>> readAll() override;
+    bool writeAll(const std::vector<RawEntry>& entries) override;
+
+    // Where damaged files were moved in this run, oldest first.
+    const std::vector<std::filesystem::path>& setAside() const { return setAside_; }
+
+private:
+    enum class OpenResult { Ready, Damaged, Unavailable };
+
+    OpenResult open();
+    OpenResult prepareSchema();
+    std::optional<std::vector<RawEntry>> readEntries(OpenResult& result);
+    bool moveAside();
+    void close();
+
+    std::filesystem::path path_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_[2] = {nullptr, nullptr};
+    std::vector<std::filesystem::path> setAside_;
+};

@@ -1,0 +1,26 @@
+// StoreValue: the four forms a stored entry can take, and their encoding as JSON text.
+//
+// A text is a JSON string, a boolean a JSON boolean, a record a JSON object of text and number fields
+// (field order kept), a list an array of such objects. Decoding never throws: text that is not one of
+// these forms (bad JSON, a bare number, null, nested objects) decodes to nullopt.
+#pragma once
+
+#include "Content/Record.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+using StoreValue = std::variant<std::string, bool, Record, RecordList>;
+
+namespace storevalue {
+
+std::string encode(const StoreValue& value);
+std::optional<StoreValue> decode(std::string_view json);
+
+// The text a text reader sees: the text itself, else "true"/"false" or the JSON of a record or list.
+// None of these is ever "1" or "0".
+std::string textForm(const StoreValue& value);
+
+} // namespace storevalue
