@@ -128,7 +128,7 @@ std::optional<Record> MetadatenHandler::gibTextObjekt(std::string_view table, co
 
 bool MetadatenHandler::istAppBewertet(const PersistentStore& store)
 {
-    return store.read(kBewertungsStatus).has_value();
+    return store.contains(kBewertungsStatus);
 }
 
 void MetadatenHandler::merkeAppAlsBewertet(PersistentStore& store)

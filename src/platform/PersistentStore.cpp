@@ -29,6 +29,11 @@ public:
         return storevalue::decode(it->second.json);
     }
 
+    bool contains(std::string_view key, StoreTable table) const
+    {
+        return entriesOf(table).contains(std::string(key));
+    }
+
     void write(std::string_view key, const StoreValue& value, StoreTable table)
     {
         Entry& entry = entriesOf(table)[std::string(key)];
@@ -126,6 +131,11 @@ PersistentStore PersistentStore::withBackend(std::unique_ptr<StoreBackend> backe
 std::optional<StoreValue> PersistentStore::read(std::string_view key, StoreTable table) const
 {
     return content_->read(key, table);
+}
+
+bool PersistentStore::contains(std::string_view key, StoreTable table) const
+{
+    return content_->contains(key, table);
 }
 
 void PersistentStore::write(std::string_view key, StoreValue value, StoreTable table)

@@ -25,6 +25,8 @@ public:
 
     // The value, or nullopt when the entry is missing or holds something that is no value form.
     std::optional<StoreValue> read(std::string_view key, StoreTable table = StoreTable::App) const;
+    // True when the entry exists, whatever it holds.
+    bool contains(std::string_view key, StoreTable table = StoreTable::App) const;
     void write(std::string_view key, StoreValue value, StoreTable table = StoreTable::App);
     // Makes every entry changed since the last successful save durable. False when that failed.
     bool save();

@@ -100,10 +100,8 @@ SqliteStoreBackend::OpenResult SqliteStoreBackend::open()
 SqliteStoreBackend::OpenResult SqliteStoreBackend::prepareSchema()
 {
     int code = SQLITE_OK;
-    // The first statement that reads the file tells a foreign or damaged file from a locked one.
-    if (!exec(db_, "PRAGMA journal_mode=WAL", &code) || !exec(db_, "PRAGMA synchronous=FULL", &code))
-        return isDamage(code) ? OpenResult::Damaged : OpenResult::Unavailable;
-
+    // Everything is read before anything is written, so a file that is set aside keeps every byte.
+    // The first read also tells a foreign or damaged file from a locked one.
     sqlite3_stmt* statement = nullptr;
     code = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &statement, nullptr);
     std::string verdict;
@@ -144,6 +142,8 @@ SqliteStoreBackend::OpenResult SqliteStoreBackend::prepareSchema()
             return OpenResult::Damaged;
     }
 
+    if (!exec(db_, "PRAGMA journal_mode=WAL", &code) || !exec(db_, "PRAGMA synchronous=FULL", &code))
+        return isDamage(code) ? OpenResult::Damaged : OpenResult::Unavailable;
     for (const char* table : kTableNames) {
         const std::string create =
             std::string("CREATE TABLE IF NOT EXISTS ") + table + "(key TEXT PRIMARY KEY, value TEXT NOT NULL)";

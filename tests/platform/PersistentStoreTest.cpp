@@ -1,0 +1,129 @@
+// The store's memory and save rules, over a backend that the test controls.
+#include "platform/PersistentStore.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using testsupport::ScriptedBackend;
+using testsupport::scriptedStore;
+
+namespace {
+
+std::shared_ptr<ScriptedBackend::Shared> newBackendState()
+{
+    return std::make_shared<ScriptedBackend::Shared>();
+}
+
+} // namespace
+
+TEST(PersistentStore, WriteIsVisibleThroughEveryHandleAtOnce)
+{
+    PersistentStore first = PersistentStore::inMemory();
+    PersistentStore second = first;
+
+    first.write("Bad010", std::string("1"));
+    ASSERT_TRUE(second.read("Bad010").has_value());
+    EXPECT_EQ(std::get<std::string>(*second.read("Bad010")), "1");
+    EXPECT_FALSE(second.read("missing").has_value());
+}
+
+TEST(PersistentStore, SaveThroughAnyHandleMakesEverythingDurable)
+{
+    auto state = newBackendState();
+    PersistentStore screen = scriptedStore(state);
+    PersistentStore renderer = screen;
+
+    screen.write("Bad_Position", Record{});
+    renderer.write("Bad010", std::string("1"));
+    EXPECT_EQ(screen.unsavedCount(), 2u);
+    ASSERT_TRUE(renderer.save());
+
+    EXPECT_EQ(state->durable.size(), 2u);
+    EXPECT_EQ(screen.unsavedCount(), 0u);
+}
+
+TEST(PersistentStore, SaveWithNothingChangedWritesNothing)
+{
+    auto state = newBackendState();
+    PersistentStore store = scriptedStore(state);
+    EXPECT_TRUE(store.save());
+    EXPECT_EQ(state->writes, 0);
+}
+
+TEST(PersistentStore, FailedSaveIsNotTakenAsDoneAndIsRetried)
+{
+    auto state = newBackendState();
+    PersistentStore store = scriptedStore(state);
+    state->failWrites = true;
+
+    store.write("Bad010", std::string("1"));
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(store.unsavedCount(), 1u);
+    // The content in memory stays in use.
+    EXPECT_EQ(std::get<std::string>(*store.read("Bad010")), "1");
+
+    store.write("Bad020", std::string("0"));
+    EXPECT_FALSE(store.save());
+
+    state->failWrites = false;
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(state->durable.size(), 2u);
+    EXPECT_EQ(store.unsavedCount(), 0u);
+}
+
+TEST(PersistentStore, StorageUnreadableAtStartIsNeverOverwrittenAndIsMergedLater)
+{
+    auto state = newBackendState();
+    state->durable = {{StoreTable::App, "Bad010", "\"1\""}, {StoreTable::App, "Bad020", "\"1\""}};
+    state->failReads = true;
+
+    PersistentStore store = scriptedStore(state);
+    EXPECT_FALSE(store.read("Bad010").has_value());
+    store.write("Bad020", std::string("0"));
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(state->writes, 0) << "nothing may be written over a file that could not be read";
+
+    state->failReads = false;
+    ASSERT_TRUE(store.save());
+    // What the file held comes back; what was written in the meantime wins.
+    EXPECT_EQ(std::get<std::string>(*store.read("Bad010")), "1");
+    EXPECT_EQ(std::get<std::string>(*store.read("Bad020")), "0");
+    EXPECT_EQ(state->durable.size(), 2u);
+}
+
+TEST(PersistentStore, StorageReplacedAfterAFailedSaveGetsTheWholeContentAgain)
+{
+    auto state = newBackendState();
+    PersistentStore store = scriptedStore(state);
+    store.write("a", std::string("1"));
+    store.write("b", std::string("2"));
+    ASSERT_TRUE(store.save());
+
+    // The file went bad and was replaced by an empty one while the app ran.
+    state->failWrites = true;
+    store.write("c", std::string("3"));
+    EXPECT_FALSE(store.save());
+    state->durable.clear();
+    state->failWrites = false;
+
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(state->durable.size(), 3u);
+}
+
+TEST(PersistentStore, FrameTableNeverMeetsAnAppKey)
+{
+    PersistentStore store = PersistentStore::inMemory();
+    store.write("tab1", std::string("app"));
+    store.write("tab1", std::string("frame"), StoreTable::Frame);
+    EXPECT_EQ(std::get<std::string>(*store.read("tab1")), "app");
+    EXPECT_EQ(std::get<std::string>(*store.read("tab1", StoreTable::Frame)), "frame");
+}
+
+TEST(PersistentStore, EntryThatIsNoValueFormReadsAsMissingButExists)
+{
+    auto state = newBackendState();
+    state->durable = {{StoreTable::App, "bewertungsStatus", "not json"}};
+    PersistentStore store = scriptedStore(state);
+    EXPECT_FALSE(store.read("bewertungsStatus").has_value());
+    EXPECT_TRUE(store.contains("bewertungsStatus"));
+}

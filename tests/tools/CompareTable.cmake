@@ -1,0 +1,9 @@
+# Runs the catalogue tool for one table and fails unless it prints the data file byte for byte.
+execute_process(COMMAND ${TOOL} ${TABLE} OUTPUT_VARIABLE printed RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "wiegenwacht-catalogue ${TABLE} exited with ${rc}")
+endif()
+file(READ ${EXPECTED} expected)
+if(NOT printed STREQUAL expected)
+  message(FATAL_ERROR "wiegenwacht-catalogue ${TABLE} differs from ${EXPECTED}")
+endif()
