@@ -7,7 +7,9 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 using testsupport::TempDir;
@@ -334,4 +336,31 @@ TEST(SqliteStore, UnreadableFolderRunsInMemory)
     store.write("Bad010", std::string("1"));
     EXPECT_FALSE(store.save());
     EXPECT_EQ(textAt(store, "Bad010"), "1");
+}
+
+TEST(SqliteStore, WhatOneProcessSavedTheNextReadsEvenAfterAKill)
+{
+    TempDir dir;
+    const fs::path file = dir.path() / "s.sqlite";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PersistentStore store = PersistentStore::openFile(file);
+        store.write("Kinderzimmer030", std::string("1"));
+        store.write("Kinderzimmer910", std::string("Rollladengurt kürzen"));
+        const bool saved = store.save();
+        store.write("unsaved", std::string("gone"));
+        // Killed without closing anything: only what the save made durable may survive.
+        if (saved)
+            ::kill(::getpid(), SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child's save failed";
+
+    PersistentStore next = PersistentStore::openFile(file);
+    EXPECT_EQ(textAt(next, "Kinderzimmer030"), "1");
+    EXPECT_EQ(textAt(next, "Kinderzimmer910"), "Rollladengurt kürzen");
+    EXPECT_FALSE(next.read("unsaved").has_value());
 }
