@@ -75,22 +75,24 @@ const Catalogue::Tables* Catalogue::tables(std::string_view code) const
     return found ? &found->tables : nullptr;
 }
 
-const Record* Catalogue::group(std::string_view code, std::string_view viewGruppeID) const
+const Record* Catalogue::lookup(std::string_view code, RecordIndex Language::*index, std::string_view key) const
 {
     const Language* found = language(code);
     if (!found)
         return nullptr;
-    const auto it = found->groupByID.find(std::string(viewGruppeID));
-    return it == found->groupByID.end() ? nullptr : it->second;
+    const RecordIndex& records = found->*index;
+    const auto it = records.find(std::string(key));
+    return it == records.end() ? nullptr : it->second;
+}
+
+const Record* Catalogue::group(std::string_view code, std::string_view viewGruppeID) const
+{
+    return lookup(code, &Language::groupByID, viewGruppeID);
 }
 
 const Record* Catalogue::head(std::string_view code, std::string_view viewID) const
 {
-    const Language* found = language(code);
-    if (!found)
-        return nullptr;
-    const auto it = found->headByID.find(std::string(viewID));
-    return it == found->headByID.end() ? nullptr : it->second;
+    return lookup(code, &Language::headByID, viewID);
 }
 
 const std::vector<const Record*>& Catalogue::shownRows(std::string_view code, std::string_view viewID) const

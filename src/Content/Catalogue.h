@@ -57,13 +57,15 @@ public:
     const std::vector<std::string>& problems() const { return problems_; }
 
 private:
+    using RecordIndex = std::unordered_map<std::string, const Record*>;
     struct Language {
         Tables tables;
-        std::unordered_map<std::string, const Record*> groupByID;
-        std::unordered_map<std::string, const Record*> headByID;
+        RecordIndex groupByID;
+        RecordIndex headByID;
         std::unordered_map<std::string, std::vector<const Record*>> shownRowsByView;
     };
     const Language* language(std::string_view code) const;
+    const Record* lookup(std::string_view code, RecordIndex Language::*index, std::string_view key) const;
 
     std::map<std::string, Language, std::less<>> languages_;
     std::vector<std::string> problems_;

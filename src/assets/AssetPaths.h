@@ -2,10 +2,32 @@
 // The pictures that content rows name are found through the image registry (MetadatenHandler).
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace assetpaths {
+
+// The six tab icons, in tab order: start page, indoor, outdoor, tips, plants, the maker's apps.
+inline constexpr std::array<std::string_view, 6> kTabIcons{"Tab_Stern",         "Tab_Haus",    "Tab_ZaunHaus",
+                                                           "Tab_Ausrufezeichen", "Tab_Pflanze", "Tab_Buchstabe"};
+
+// The icons of the screens' action bars and of the row renderers.
+inline constexpr std::array<std::string_view, 8> kScreenIcons{"Icon_Back", "Icon_Impressum", "icon_Stern_SW",
+                                                              "icon_Stern_F", "Icon_NoAds", "Icon_CB_0",
+                                                              "Icon_CB_1", "Icon_Link"};
+
+// The pictures the skins stretch to their controls, drawn for 320 dpi.
+inline constexpr std::array<std::string_view, 12> kSkinSymbols{
+    "ActionBarBackground_320",     "Button_UP_320",
+    "Button_Down_320",             "SpinnerListContainerBackground_320",
+    "SpinnerListContainerShadow_320", "SpinnerListContainerSelectionIndicator_320",
+    "TabBarFirstTab_Up_320",       "TabBarFirstTab_Down_320",
+    "TabBarFirstTab_Selected_320", "TabBarLastTab_Up_320",
+    "TabBarLastTab_Down_320",      "TabBarLastTab_Selected_320"};
+
+// The two embedded faces, registered under the families "RobotoRegular" and "RobotoBold".
+inline constexpr std::array<std::string_view, 2> kFontFiles{"Roboto-Regular.ttf", "Roboto-Bold.ttf"};
 
 inline std::string icon(std::string_view name)
 {
