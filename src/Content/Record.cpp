@@ -24,7 +24,7 @@ Record::Field& Record::slot(std::string_view name)
     for (Field& field : fields_)
         if (field.name == name)
             return field;
-    fields_.push_back(Field{std::string(name), {}, false});
+    fields_.push_back(Field{std::string(name), {}, std::nullopt});
     return fields_.back();
 }
 
@@ -49,29 +49,25 @@ bool Record::is(std::string_view name, std::string_view value) const
 std::optional<double> Record::number(std::string_view name) const
 {
     const Field* field = find(name);
-    if (!field || !field->isNumber)
-        return std::nullopt;
-    double value = 0;
-    const char* begin = field->text.data();
-    const char* end = begin + field->text.size();
-    auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
+    return field ? field->number : std::nullopt;
 }
 
 void Record::setText(std::string_view name, std::string value)
 {
     Field& field = slot(name);
     field.text = std::move(value);
-    field.isNumber = false;
+    field.number.reset();
 }
 
 void Record::setNumber(std::string_view name, double value)
 {
+    if (!std::isfinite(value))
+        value = 0; // JSON has no infinities; a position or a count is never one
+    if (value == 0)
+        value = 0; // folds -0 into 0
     Field& field = slot(name);
     field.text = formatNumber(value);
-    field.isNumber = true;
+    field.number = value;
 }
 
 void Record::remove(std::string_view name)
@@ -81,10 +77,7 @@ void Record::remove(std::string_view name)
 
 std::string Record::formatNumber(double value)
 {
-    if (!std::isfinite(value))
-        value = 0; // JSON has no infinities; a position or a count is never one
-    if (value == 0)
-        value = 0; // folds -0 into 0
+    // to_chars, unlike printf, ignores the locale: the text is the same on a German device.
     char buffer[32];
     auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     return ec == std::errc() ? std::string(buffer, ptr) : std::string("0");

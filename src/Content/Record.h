@@ -18,8 +18,8 @@ class Record {
 public:
     struct Field {
         std::string name;
-        std::string text;        // the text, or the decimal form of a number
-        bool isNumber = false;
+        std::string text;             // the text, or the decimal form of the number
+        std::optional<double> number; // set for a number field
         bool operator==(const Field&) const = default;
     };
 

@@ -16,11 +16,11 @@ Json toJson(const Record& record)
 {
     Json object = Json::object();
     for (const Record::Field& field : record.fields()) {
-        if (!field.isNumber) {
+        if (!field.number) {
             object[field.name] = field.text;
             continue;
         }
-        const double value = record.number(field.name).value_or(0);
+        const double value = *field.number;
         if (std::trunc(value) == value && std::fabs(value) <= kLargestExactInteger)
             object[field.name] = static_cast<std::int64_t>(value);
         else

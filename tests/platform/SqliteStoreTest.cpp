@@ -36,14 +36,16 @@ void runSql(const fs::path& path, const char* sql)
     sqlite3_close(db);
 }
 
+// The damaged database files kept aside in dir (their -wal and -shm companions not counted).
 std::vector<fs::path> setAsideFiles(const fs::path& dir)
 {
     std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(dir))
-        if (entry.path().filename().string().find(".damaged-") != std::string::npos &&
-            entry.path().extension() != ".sqlite-wal" && entry.path().string().find("-wal") == std::string::npos &&
-            entry.path().string().find("-shm") == std::string::npos)
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        const bool companion = name.ends_with("-wal") || name.ends_with("-shm");
+        if (name.find(".damaged-") != std::string::npos && !companion)
             found.push_back(entry.path());
+    }
     return found;
 }
 
