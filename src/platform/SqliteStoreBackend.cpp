@@ -52,6 +52,13 @@ bool exec(sqlite3* db, const char* sql, int* code = nullptr)
     return rc == SQLITE_OK;
 }
 
+// A column's text; "" for NULL, which a foreign or damaged file may hold anywhere.
+std::string columnText(sqlite3_stmt* statement, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
+}
+
 std::string timestamp()
 {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -106,7 +113,7 @@ SqliteStoreBackend::OpenResult SqliteStoreBackend::prepareSchema()
     code = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &statement, nullptr);
     std::string verdict;
     if (code == SQLITE_OK && (code = sqlite3_step(statement)) == SQLITE_ROW)
-        verdict = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        verdict = columnText(statement, 0);
     sqlite3_finalize(statement);
     if (code != SQLITE_ROW)
         return isDamage(code) ? OpenResult::Damaged : OpenResult::Unavailable;
@@ -115,12 +122,12 @@ SqliteStoreBackend::OpenResult SqliteStoreBackend::prepareSchema()
 
     // Only our two tables, each exactly (key TEXT PRIMARY KEY, value TEXT NOT NULL), count as ours.
     std::set<std::string> tables;
-    code = sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_master WHERE type IN ('table','view')", -1,
+    code = sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'", -1,
                               &statement, nullptr);
     if (code != SQLITE_OK)
         return isDamage(code) ? OpenResult::Damaged : OpenResult::Unavailable;
     while ((code = sqlite3_step(statement)) == SQLITE_ROW)
-        tables.insert(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        tables.insert(columnText(statement, 0));
     sqlite3_finalize(statement);
     if (code != SQLITE_DONE)
         return isDamage(code) ? OpenResult::Damaged : OpenResult::Unavailable;
@@ -136,7 +143,7 @@ SqliteStoreBackend::OpenResult SqliteStoreBackend::prepareSchema()
         std::string shape;
         while (sqlite3_step(statement) == SQLITE_ROW)
             for (int column = 0; column < 4; ++column)
-                shape += std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, column))) + ",";
+                shape += columnText(statement, column) + ",";
         sqlite3_finalize(statement);
         if (shape != "key,TEXT,0,1,value,TEXT,1,0,")
             return OpenResult::Damaged;
@@ -167,13 +174,7 @@ std::optional<std::vector<RawEntry>> SqliteStoreBackend::readEntries(OpenResult&
         const std::string sql = std::string("SELECT key, value FROM ") + kTableNames[index];
         int code = sqlite3_prepare_v2(db_, sql.c_str(), -1, &statement, nullptr);
         while (code == SQLITE_OK && (code = sqlite3_step(statement)) == SQLITE_ROW) {
-            const auto* key = sqlite3_column_text(statement, 0);
-            const auto* value = sqlite3_column_text(statement, 1);
-            entries.push_back(RawEntry{static_cast<StoreTable>(index),
-                                       std::string(reinterpret_cast<const char*>(key), sqlite3_column_bytes(statement, 0)),
-                                       value ? std::string(reinterpret_cast<const char*>(value),
-                                                           sqlite3_column_bytes(statement, 1))
-                                             : std::string()});
+            entries.push_back(RawEntry{static_cast<StoreTable>(index), columnText(statement, 0), columnText(statement, 1)});
             code = SQLITE_OK;
         }
         sqlite3_finalize(statement);
