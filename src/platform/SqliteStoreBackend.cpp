@@ -206,7 +206,6 @@ bool SqliteStoreBackend::moveAside()
             std::filesystem::rename(companion, unique.string() + suffix, error);
     }
     warn("the store " + path_.string() + " was damaged; kept it as " + unique.string());
-    setAside_.push_back(unique);
     return true;
 }
 

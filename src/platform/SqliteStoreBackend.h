@@ -24,9 +24,6 @@ public:
     std::optional<std::vector<RawEntry>> readAll() override;
     bool writeAll(const std::vector<RawEntry>& entries) override;
 
-    // Where damaged files were moved in this run, oldest first.
-    const std::vector<std::filesystem::path>& setAside() const { return setAside_; }
-
 private:
     enum class OpenResult { Ready, Damaged, Unavailable };
 
@@ -39,5 +36,4 @@ private:
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_[2] = {nullptr, nullptr};
-    std::vector<std::filesystem::path> setAside_;
 };
