@@ -1,0 +1,228 @@
+#include "App_Template.h"
+
+#include "Content/BuildConfig.h"
+#include "Content/MetadatenHandler.h"
+#include "Content/ToolKit.h"
+#include "Content/ViewHandler.h"
+#include "views/QtRecord.h"
+
+#include <QGuiApplication>
+#include <QJSEngine>
+
+#include <cassert>
+
+namespace {
+
+App_Template* theApp = nullptr;
+
+// The first view data of each tab, in tab order.
+const std::array<Record, NavigationState::kTabs>& firstViewData()
+{
+    static const std::array<Record, NavigationState::kTabs> records{
+        Record{{"ViewID", "Startseite"}},     Record{{"ViewGruppeID", "Drinnen"}},
+        Record{{"ViewGruppeID", "Draussen"}}, Record{{"ViewGruppeID", "Tipps"}},
+        Record{{"ViewID", "Giftpflanzen"}},   Record{{"ViewID", "weitereMorvantaApps"}},
+    };
+    return records;
+}
+
+// Type sizes and paddings of the named style classes, per device class; the phone column is also
+// what the classes hold before start-up has chosen.
+QVariantMap styleValues(bool tablet)
+{
+    auto pick = [tablet](int tabletValue, int phoneValue) { return tablet ? tabletValue : phoneValue; };
+    return {
+        {"actionBarSkin", tablet ? "ActionBarIOS7_Tablet" : "ActionBarIOS7"},
+        {"actionBarTitle", pick(60, 40)},
+        {"tabBarLabel", pick(30, 16)},
+        {"Liste_Titel", pick(80, 45)},
+        {"Liste_Subtitel", pick(50, 34)},
+        {"Inhalt_SpinnerListContainer", pick(50, 35)},
+        {"Inhalt_Label", pick(110, 65)},
+        {"Inhalt_Label_topPadding", pick(80, 45)},
+        {"Inhalt_Label_2", pick(80, 55)},
+        {"Inhalt_Label_2_topPadding", pick(40, 25)},
+        {"Inhalt_Label_Text", pick(50, 35)},
+        {"Inhalt_Text_Input", pick(50, 35)},
+        {"Inhalt_Text_Input_skin", "TextAreaSkinIOS7"},
+        {"Inhalt_Button", pick(60, 40)},
+    };
+}
+
+bool validTab(int tab)
+{
+    return tab >= 1 && tab <= NavigationState::kTabs;
+}
+
+} // namespace
+
+App_Template::App_Template(PersistentStore store, DeviceInfo device, AdService& ads, UrlOpener openUrl)
+    : store_(std::move(store)), device_(std::move(device)), ads_(ads), openUrl_(std::move(openUrl))
+{
+    assert(!theApp);
+    theApp = this;
+    styles_ = styleValues(false);
+    frame_ = FrameGeometry::forHost(hostHeight());
+    frame_.y = 0; // the top margin comes once the frame is complete
+    frame_.height = hostHeight();
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &App_Template::onApplicationState);
+}
+
+App_Template::~App_Template()
+{
+    theApp = nullptr;
+}
+
+App_Template* App_Template::instance()
+{
+    return theApp;
+}
+
+App_Template* App_Template::create(QQmlEngine*, QJSEngine* engine)
+{
+    engine->setObjectOwnership(theApp, QJSEngine::CppOwnership);
+    return theApp;
+}
+
+void App_Template::initialise()
+{
+    MetadatenHandler::setzeSystemSprache(store_, device_.language);
+    geraeteKlasse_ = DesignHandler::geraeteKlasseFuer(device_.widthPx, device_.heightPx, device_.dpi);
+    designHandler_.speicherGeraeteklasse(store_, geraeteKlasse_);
+    applyStyles();
+    for (int tab = 1; tab <= NavigationState::kTabs; ++tab)
+        stacks_[tab - 1] = {firstViewData()[tab - 1]};
+
+    const NavigationState saved = NavigationState::restore(store_);
+    currentTab_ = saved.selectedTab;
+    for (int tab = 1; tab <= NavigationState::kTabs; ++tab)
+        if (!saved.stacks[tab - 1].empty())
+            stacks_[tab - 1] = saved.stacks[tab - 1];
+}
+
+void App_Template::applyStyles()
+{
+    styles_ = styleValues(geraeteKlasse_ == "tablet");
+}
+
+void App_Template::frameComplete()
+{
+    frame_ = FrameGeometry::forHost(hostHeight());
+    emit frameChanged();
+    if (BuildConfig::fixed().appVersion == "FULL")
+        return;
+    try {
+        const bool android = ToolKit::gibOS(device_.manufacturer) == "And";
+        ads_.showBanner(android ? WIEGENWACHT_AD_UNIT_ANDROID : WIEGENWACHT_AD_UNIT_IOS, AdService::BannerSize::Smart,
+                        AdService::BannerPosition::BottomCenter, frame_.topMargin());
+    } catch (const std::exception&) {
+        // No banner: the app runs on with the frame as it is.
+    }
+    ads_.onBannerReceived([this](double height) { onReceiveAd(height); });
+}
+
+void App_Template::onReceiveAd(double bannerHeightInAdUnits)
+{
+    const double screen = ads_.screenHeight();
+    if (!frame_.onReceiveAd(bannerHeightInAdUnits, screen))
+        return;
+    bannerHeight_ = bannerHeightInAdUnits * (hostHeight() / screen);
+    emit frameChanged();
+}
+
+QString App_Template::appName() const
+{
+    return QString::fromStdString(BuildConfig::fixed().appName);
+}
+
+void App_Template::selectTab(int tab)
+{
+    if (!validTab(tab) || tab == currentTab_)
+        return;
+    currentTab_ = tab;
+    emit currentTabChanged();
+}
+
+QString App_Template::screenKind(int tab) const
+{
+    return screenKindName(screenKindFor(topRecord(tab)));
+}
+
+int App_Template::depth(int tab) const
+{
+    return validTab(tab) ? static_cast<int>(stacks_[tab - 1].size()) : 0;
+}
+
+const Record& App_Template::topRecord(int tab) const
+{
+    static const Record none;
+    return validTab(tab) && !stacks_[tab - 1].empty() ? stacks_[tab - 1].back() : none;
+}
+
+QVariantMap App_Template::topViewData(int tab) const
+{
+    return qtrecord::toMap(topRecord(tab));
+}
+
+void App_Template::push(int tab, Record viewData)
+{
+    if (!validTab(tab))
+        return;
+    stacks_[tab - 1].push_back(std::move(viewData));
+    emit stackChanged(tab);
+}
+
+void App_Template::pop(int tab)
+{
+    if (!validTab(tab) || stacks_[tab - 1].size() < 2)
+        return;
+    stacks_[tab - 1].pop_back();
+    emit stackChanged(tab);
+}
+
+void App_Template::openUrl(const std::string& url)
+{
+    openUrl_(url);
+}
+
+void App_Template::saveNavigationState()
+{
+    emit aboutToSaveState();
+    NavigationState state;
+    state.selectedTab = currentTab_;
+    state.stacks = stacks_;
+    state.save(store_);
+}
+
+void App_Template::onApplicationState(Qt::ApplicationState state)
+{
+    if (state != Qt::ApplicationActive)
+        saveNavigationState();
+}
+
+QVariantList App_Template::groupEntries(const QString& groupID)
+{
+    return qtrecord::toList(ViewHandler::gibViewKoepfeAusGruppe(groupID.toStdString(), store_));
+}
+
+void App_Template::openGroupEntry(int tab, const QString& groupID, int index)
+{
+    const RecordList heads = ViewHandler::gibViewKoepfeAusGruppe(groupID.toStdString(), store_);
+    if (index < 0 || static_cast<std::size_t>(index) >= heads.size())
+        return;
+    const Record& head = heads[static_cast<std::size_t>(index)];
+    if (!ToolKit::stringEnthaelltVollversion(head.textOr("ViewTitel")))
+        return;
+    push(tab, head);
+}
+
+QVariantList App_Template::plantEntries()
+{
+    RecordList rows = ViewHandler::gibInhalteVonView(ViewHandler::gibKopf("Giftpflanzen", store_), store_);
+    if (rows.size() >= 2) {
+        rows.erase(rows.begin());
+        rows.pop_back();
+    }
+    ViewHandler::sortiereListe(rows, "Zusatz_Inhalt");
+    return qtrecord::toList(rows);
+}

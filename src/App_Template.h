@@ -1,0 +1,121 @@
+// App_Template: the application frame. Six tabs with a stack of screens each, the device class and
+// the type sizes chosen at start-up, the navigation state kept across runs, the top margin and the
+// one shrink for the advertising banner.
+//
+// Screens are QML items built from the top view data of their tab; the frame keeps only the view
+// data, so a covered screen is not kept and coming back builds it anew.
+#pragma once
+
+#include "Content/DesignHandler.h"
+#include "FrameGeometry.h"
+#include "platform/AdService.h"
+#include "platform/PersistentStore.h"
+#include "views/NavigationState.h"
+#include "views/StandardView.h"
+
+#include <QObject>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+class QQmlEngine;
+class QJSEngine;
+
+struct DeviceInfo {
+    double widthPx = 1080;
+    double heightPx = 1920;
+    double dpi = 480;
+    std::string manufacturer;
+    std::string language;
+};
+
+class App_Template : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(int currentTab READ currentTab WRITE selectTab NOTIFY currentTabChanged)
+    Q_PROPERTY(double unitScale READ unitScale CONSTANT)
+    Q_PROPERTY(double hostWidth READ hostWidth CONSTANT)
+    Q_PROPERTY(double hostHeight READ hostHeight CONSTANT)
+    Q_PROPERTY(double frameY READ frameY NOTIFY frameChanged)
+    Q_PROPERTY(double frameHeight READ frameHeight NOTIFY frameChanged)
+    Q_PROPERTY(double bannerHeight READ bannerHeight NOTIFY frameChanged)
+    Q_PROPERTY(QString geraeteKlasse READ geraeteKlasse CONSTANT)
+    Q_PROPERTY(QVariantMap styles READ styles CONSTANT)
+    Q_PROPERTY(QString appName READ appName CONSTANT)
+
+public:
+    using UrlOpener = std::function<void(const std::string& url)>;
+
+    App_Template(PersistentStore store, DeviceInfo device, AdService& ads, UrlOpener openUrl);
+    ~App_Template() override;
+
+    // The one instance, for QML and the screens' backends.
+    static App_Template* instance();
+    static App_Template* create(QQmlEngine*, QJSEngine*);
+
+    // Start-up before any screen exists: language, device class, styles, first view data, restore.
+    void initialise();
+    // Once the frame is on screen: the top margin and, outside FULL, the banner request.
+    void frameComplete();
+
+    int currentTab() const { return currentTab_; }
+    void selectTab(int tab);
+    double unitScale() const { return device_.dpi / kDesignDpi; }
+    double hostWidth() const { return device_.widthPx / unitScale(); }
+    double hostHeight() const { return device_.heightPx / unitScale(); }
+    double frameY() const { return frame_.y; }
+    double frameHeight() const { return frame_.height; }
+    double bannerHeight() const { return bannerHeight_; }
+    QString geraeteKlasse() const { return QString::fromStdString(geraeteKlasse_); }
+    QVariantMap styles() const { return styles_; }
+    QString appName() const;
+
+    Q_INVOKABLE QString screenKind(int tab) const;
+    Q_INVOKABLE int depth(int tab) const;
+    Q_INVOKABLE QVariantMap topViewData(int tab) const;
+    // The top record itself: backends keep the field order of what they were opened with.
+    const Record& topRecord(int tab) const;
+
+    void push(int tab, Record viewData);
+    Q_INVOKABLE void pop(int tab);
+    void openUrl(const std::string& url);
+    const std::string& manufacturer() const { return device_.manufacturer; }
+    PersistentStore& store() { return store_; }
+
+    // The app goes to the background or closes: every screen keeps what it must, then the whole
+    // navigation state is written and the store saved.
+    Q_INVOKABLE void saveNavigationState();
+    // What the platform reports: any state but active means the app may be ended without notice.
+    void onApplicationState(Qt::ApplicationState state);
+
+    // The list a plain group screen shows (its full screen comes with the group list).
+    Q_INVOKABLE QVariantList groupEntries(const QString& groupID);
+    Q_INVOKABLE void openGroupEntry(int tab, const QString& groupID, int index);
+    Q_INVOKABLE QVariantList plantEntries();
+
+signals:
+    void currentTabChanged();
+    void frameChanged();
+    void stackChanged(int tab);
+    void aboutToSaveState();
+
+private:
+    static constexpr double kDesignDpi = 320;
+    void applyStyles();
+    void onReceiveAd(double bannerHeightInAdUnits);
+
+    PersistentStore store_;
+    DeviceInfo device_;
+    AdService& ads_;
+    UrlOpener openUrl_;
+    DesignHandler designHandler_;
+    std::string geraeteKlasse_ = "telefon";
+    QVariantMap styles_;
+    FrameGeometry frame_;
+    double bannerHeight_ = 0;
+    int currentTab_ = 1;
+    std::array<RecordList, NavigationState::kTabs> stacks_{};
+};

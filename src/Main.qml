@@ -1,0 +1,114 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Wiegenwacht
+
+// The app's window: everything is laid out in design units at 320 dpi and scaled to the device.
+Window {
+    id: window
+    objectName: "window"
+    width: App_Template.hostWidth * App_Template.unitScale
+    height: App_Template.hostHeight * App_Template.unitScale
+    visible: true
+    color: Theme.background
+    title: App_Template.appName
+
+    readonly property var tabLabels: ["Start", "Drinnen", "Draußen", "Tipps", "Giftpflanzen", "Apps"]
+    readonly property var tabIcons: ["Tab_Stern", "Tab_Haus", "Tab_ZaunHaus", "Tab_Ausrufezeichen", "Tab_Pflanze", "Tab_Buchstabe"]
+    readonly property var tabNames: ["Startseite", "Drinnen", "Draußen", "Tipps", "Giftpflanzen", "Weitere Apps des Herstellers"]
+
+    Item {
+        id: host
+        objectName: "host"
+        width: App_Template.hostWidth
+        height: App_Template.hostHeight
+        scale: App_Template.unitScale
+        transformOrigin: Item.TopLeft
+
+        Item {
+            id: frame
+            objectName: "frame"
+            y: App_Template.frameY
+            width: host.width
+            height: App_Template.frameHeight
+
+            StackLayout {
+                id: tabs
+                anchors { top: parent.top; left: parent.left; right: parent.right; bottom: tabBar.top }
+                currentIndex: App_Template.currentTab - 1
+                Repeater {
+                    model: 6
+                    TabPage { required property int index; tab: index + 1 }
+                }
+            }
+
+            Rectangle {
+                id: tabBar
+                objectName: "tabBar"
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                height: Theme.isTablet() ? 140 : 100
+                color: Theme.chrome
+                Rectangle { width: parent.width; height: 1; color: Theme.chromeLine }
+                Row {
+                    anchors.fill: parent
+                    Repeater {
+                        model: 6
+                        AbstractButton {
+                            id: tabButton
+                            required property int index
+                            readonly property bool selected: App_Template.currentTab === index + 1
+                            objectName: "tab" + (index + 1)
+                            width: tabBar.width / 6
+                            height: tabBar.height
+                            checkable: false
+                            onClicked: App_Template.currentTab = index + 1
+                            Accessible.role: Accessible.PageTab
+                            Accessible.name: window.tabNames[index]
+                            Accessible.selected: selected
+                            contentItem: Column {
+                                anchors.centerIn: parent
+                                spacing: 4
+                                Image {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    source: "qrc:/assets/icons/" + window.tabIcons[tabButton.index] + ".svg"
+                                    width: tabBar.height * 0.45
+                                    height: width
+                                    sourceSize.width: width * App_Template.unitScale
+                                    opacity: tabButton.selected ? 1 : 0.55
+                                }
+                                Text {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    text: window.tabLabels[tabButton.index]
+                                    font.family: Theme.regular
+                                    font.pixelSize: Theme.size("tabBarLabel")
+                                    color: tabButton.selected ? Theme.accent : Theme.muted
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        // The simulated banner: where a real ad service would draw its own view.
+        Rectangle {
+            objectName: "banner"
+            visible: App_Template.bannerHeight > 0
+            width: Math.min(host.width, App_Template.bannerHeight * 6.4)
+            height: App_Template.bannerHeight
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: host.height - App_Template.frameY - height
+            color: "#eceff3"
+            border.color: Theme.chromeLine
+            Text {
+                anchors.centerIn: parent
+                text: "Anzeige"
+                font.family: Theme.regular
+                font.pixelSize: parent.height * 0.4
+                color: Theme.muted
+            }
+            Accessible.role: Accessible.StaticText
+            Accessible.name: "Anzeige"
+        }
+    }
+}

@@ -1,0 +1,39 @@
+import QtQuick
+import Wiegenwacht
+
+// One tab: shows the screen for the top view data of its stack. A covered screen is not kept;
+// every change of the stack builds the new top screen from its view data.
+Item {
+    id: page
+    property int tab
+    readonly property bool isTabPage: true
+    readonly property bool current: App_Template.currentTab === tab
+    property Item screen: null
+
+    function componentFor(kind) {
+        return kind === "ViewsInGruppe" ? groupComponent
+             : kind === "StandardView_Giftpflanzen" ? plantComponent : contentComponent
+    }
+    function rebuild() {
+        if (screen) {
+            screen.active = false // it keeps what it must before it goes
+            screen.destroy()
+            screen = null
+        }
+        screen = componentFor(App_Template.screenKind(tab)).createObject(page, { tab: page.tab })
+        screen.anchors.fill = page
+        screen.active = Qt.binding(function () { return page.current })
+    }
+
+    // A tab builds its first screen when it is first shown.
+    onCurrentChanged: if (current && !screen) rebuild()
+    Component.onCompleted: if (current) rebuild()
+    Connections {
+        target: App_Template
+        function onStackChanged(changedTab) { if (changedTab === page.tab) page.rebuild() }
+    }
+
+    Component { id: contentComponent; StandardView {} }
+    Component { id: groupComponent; ViewsInGruppe {} }
+    Component { id: plantComponent; StandardView_Giftpflanzen {} }
+}

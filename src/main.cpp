@@ -1,0 +1,205 @@
+// The desktop entry point: a simulated device from the command line, the store file, and the two
+// unattended modes (screenshots and scripts) that tests and tools use.
+#include "App_Template.h"
+#include "assets/AssetPaths.h"
+#include "platform/AddressOpener.h"
+#include "platform/Automation.h"
+#include "platform/DesktopAdServices.h"
+#include "platform/PersistentStore.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTextStream>
+#include <QTimer>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onTerminate(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signalPipe[0], &byte, 1);
+}
+
+// SIGTERM closes the app as a user would, so the navigation state is saved.
+void closeOnTerminate(QQuickWindow& window)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &window);
+    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] { window.close(); });
+    struct sigaction action {};
+    action.sa_handler = onTerminate;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+void loadFonts()
+{
+    for (std::string_view file : assetpaths::kFontFiles)
+        QFontDatabase::addApplicationFont(QString::fromStdString(assetpaths::font(file)));
+    // The embedded faces name their family "Roboto"; the style classes ask for them by face.
+    QFont::insertSubstitution("RobotoRegular", "Roboto");
+    QFont::insertSubstitution("RobotoBold", "Roboto");
+    QGuiApplication::setFont(QFont("RobotoRegular"));
+}
+
+bool parseDevice(const QString& text, DeviceInfo& device)
+{
+    static const QRegularExpression pattern("^(\\d+)x(\\d+)@(\\d+(?:\\.\\d+)?)$");
+    const auto match = pattern.match(text);
+    if (!match.hasMatch())
+        return false;
+    device.widthPx = match.captured(1).toDouble();
+    device.heightPx = match.captured(2).toDouble();
+    device.dpi = match.captured(3).toDouble();
+    return device.widthPx >= 1 && device.heightPx >= 1 && device.dpi >= 1 && device.widthPx <= 10000
+           && device.heightPx <= 10000;
+}
+
+QString defaultStorePath()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(dir);
+    return dir + "/wiegenwacht.sqlite";
+}
+
+QStringList readScript(const QString& path, bool& ok)
+{
+    QFile file;
+    ok = path == "-" ? file.open(stdin, QIODevice::ReadOnly | QIODevice::Text)
+                     : (file.setFileName(path), file.open(QIODevice::ReadOnly | QIODevice::Text));
+    return ok ? QString::fromUtf8(file.readAll()).split('\n') : QStringList();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QGuiApplication::setApplicationName("wiegenwacht");
+    QGuiApplication::setOrganizationName("Morvanta Apps");
+    QGuiApplication application(argc, argv);
+    // Without a GPU, as in CI, the software renderer draws exactly the same picture.
+    if (QGuiApplication::platformName() == "offscreen" && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Wiegenwacht Checklisten");
+    parser.addHelpOption();
+    const QCommandLineOption storeOption("store", "The store file.", "PATH");
+    const QCommandLineOption deviceOption("device", "Simulated screen: pixels and density.", "WIDTHxHEIGHT@DPI",
+                                          "1080x1920@480");
+    const QCommandLineOption manufacturerOption("manufacturer", "The device's manufacturer text.", "TEXT",
+                                                QSysInfo::prettyProductName());
+    const QCommandLineOption languageOption("language", "The system language.", "CODE",
+                                            QLocale::system().name().section('_', 0, 0));
+    const QCommandLineOption screenshotsOption("screenshots", "Render the first screen of each tab, then exit.",
+                                               "DIR");
+    const QCommandLineOption scriptOption("script", "Run automation commands from FILE (- for stdin).", "FILE");
+    parser.addOptions({storeOption, deviceOption, manufacturerOption, languageOption, screenshotsOption, scriptOption});
+    parser.process(application);
+
+    DeviceInfo device;
+    if (!parseDevice(parser.value(deviceOption), device)) {
+        QTextStream(stderr) << "--device wants WIDTHxHEIGHT@DPI, e.g. 1080x1920@480\n";
+        return 2;
+    }
+    device.manufacturer = parser.value(manufacturerOption).toStdString();
+    device.language = parser.value(languageOption).toStdString();
+
+    QStringList script;
+    const bool scripted = parser.isSet(scriptOption);
+    if (scripted) {
+        bool ok = false;
+        script = readScript(parser.value(scriptOption), ok);
+        if (!ok) {
+            QTextStream(stderr) << "cannot read the script " << parser.value(scriptOption) << "\n";
+            return 2;
+        }
+    }
+    const bool screenshots = parser.isSet(screenshotsOption);
+
+    // The ad service comes first, in every edition.
+    SimulatedAdService simulatedAds;
+    ScriptedAdService scriptedAds;
+    AdService& ads = (scripted || screenshots) ? static_cast<AdService&>(scriptedAds) : simulatedAds;
+    ads.initialise();
+
+    assetpaths::ensureLinked();
+    loadFonts();
+
+    const QString storePath = parser.isSet(storeOption) ? parser.value(storeOption) : defaultStorePath();
+    PersistentStore store = PersistentStore::openFile(storePath.toStdString());
+
+    QTextStream out(stdout);
+    Automation* automation = nullptr;
+    addresses::Opener opener = addresses::desktopOpener();
+    if (scripted || screenshots) {
+        opener = addresses::reportingOpener([&automation, &out](const std::string& url) {
+            if (automation)
+                automation->printEvent("openUrl", "url", QString::fromStdString(url));
+            else
+                out << "{\"event\":\"openUrl\",\"url\":\"" << QString::fromStdString(url) << "\"}" << Qt::endl;
+        });
+    }
+
+    App_Template app(store, device, ads, opener);
+    app.initialise();
+    if (screenshots)
+        for (int tab = 1; tab <= NavigationState::kTabs; ++tab)
+            while (app.depth(tab) > 1)
+                app.pop(tab);
+
+    QQmlApplicationEngine engine;
+    engine.load(QUrl("qrc:/Wiegenwacht/Main.qml"));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    if (!window)
+        return 1;
+    app.frameComplete();
+    if (screenshots)
+        scriptedAds.receive(SimulatedAdService::kBannerHeight);
+
+    closeOnTerminate(*window);
+    // Closing the window, quitting and SIGTERM all end the event loop here, with the screens still alive.
+    if (!screenshots)
+        QObject::connect(&application, &QCoreApplication::aboutToQuit, &app, [&app] { app.saveNavigationState(); });
+
+    if (screenshots) {
+        const QString dir = parser.value(screenshotsOption);
+        QDir().mkpath(dir);
+        QStringList commands;
+        for (int tab = 1; tab <= NavigationState::kTabs; ++tab)
+            commands << QString("tab %1").arg(tab) << "wait 50"
+                     << QString("shot %1/tab%2.png").arg(dir).arg(tab);
+        commands << "tab 1";
+        automation = new Automation(*window, app, scriptedAds, commands, out);
+        // The first screens are shown, not saved as the user's place.
+        automation->setSavesState(false);
+        automation->start();
+        return application.exec();
+    }
+    if (scripted) {
+        automation = new Automation(*window, app, scriptedAds, script, out);
+        automation->start();
+    }
+    return application.exec();
+}

@@ -1,0 +1,380 @@
+#include "platform/Automation.h"
+
+#include "App_Template.h"
+#include "platform/DesktopAdServices.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <QTimer>
+#include <QUrl>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int kFrameTimeoutMs = 3000;
+
+QString line(const QJsonObject& object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+bool isInactiveTabPage(const QQuickItem* item)
+{
+    return item->property("isTabPage").toBool() && !item->property("current").toBool();
+}
+
+// Pre-order walk over the visual tree, skipping the pages of tabs that are not shown.
+void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& matches)
+{
+    for (QQuickItem* child : item->childItems()) {
+        if (isInactiveTabPage(child))
+            continue;
+        if (child->objectName() == name)
+            matches.append(child);
+        collect(child, name, matches);
+    }
+}
+
+QString typeName(const QObject* object)
+{
+    QString name = QString::fromLatin1(object->metaObject()->className());
+    name.remove(QRegularExpression("_QML(TYPE)?_\\d+$"));
+    if (name.startsWith("QQuick"))
+        name = name.mid(6);
+    return name;
+}
+
+QQuickItem* hostOf(QQuickWindow& window)
+{
+    QList<QQuickItem*> matches;
+    collect(window.contentItem(), "host", matches);
+    return matches.isEmpty() ? nullptr : matches.first();
+}
+
+} // namespace
+
+Automation::Automation(QQuickWindow& window, App_Template& app, ScriptedAdService& ads, QStringList commands,
+                       QTextStream& out)
+    : window_(window), app_(app), ads_(ads), commands_(std::move(commands)), out_(out)
+{
+}
+
+void Automation::start()
+{
+    QTimer::singleShot(0, this, &Automation::runNext);
+}
+
+void Automation::printEvent(const QString& name, const QString& key, const QString& value)
+{
+    out_ << line({{"event", name}, {key, value}}) << Qt::endl;
+}
+
+void Automation::fail(const QString& error)
+{
+    out_ << line({{"error", error}}) << Qt::endl;
+    QCoreApplication::exit(1);
+}
+
+void Automation::runNext()
+{
+    while (next_ < commands_.size() && commands_[next_].trimmed().isEmpty())
+        ++next_;
+    if (next_ >= commands_.size()) {
+        if (savesState_)
+            app_.saveNavigationState();
+        QCoreApplication::exit(0);
+        return;
+    }
+    const QString command = commands_[next_++].trimmed();
+
+    const QString verb = command.section(' ', 0, 0);
+    if (verb == "wait") {
+        const int ms = command.section(' ', 1, 1).toInt();
+        QTimer::singleShot(std::max(0, ms), this, [this, command] { finishCommand(command, 0); });
+        return;
+    }
+    if (verb == "quit") {
+        app_.saveNavigationState();
+        out_ << line({{"done", command}, {"ms", 0}}) << Qt::endl;
+        QCoreApplication::exit(0);
+        return;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    QString error;
+    if (!run(command, error)) {
+        fail(error);
+        return;
+    }
+    finishCommand(command, timer.nsecsElapsed());
+}
+
+// Waits for the next frame on screen, then reports the time from the command's start to it.
+void Automation::finishCommand(const QString& command, qint64 startedNs)
+{
+    auto timer = std::make_shared<QElapsedTimer>();
+    timer->start();
+    auto finished = std::make_shared<bool>(false);
+    auto report = [this, command, startedNs, timer, finished] {
+        if (*finished)
+            return;
+        *finished = true;
+        const double ms = static_cast<double>(startedNs + timer->nsecsElapsed()) / 1e6;
+        out_ << line({{"done", command}, {"ms", std::round(ms * 1000) / 1000}}) << Qt::endl;
+        QTimer::singleShot(0, this, &Automation::runNext);
+    };
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(&window_, &QQuickWindow::frameSwapped, this, [report, connection] {
+        QObject::disconnect(*connection);
+        report();
+    });
+    QTimer::singleShot(kFrameTimeoutMs, this, [report, connection] {
+        QObject::disconnect(*connection);
+        report();
+    });
+    window_.update();
+}
+
+bool Automation::run(const QString& command, QString& error)
+{
+    const QString verb = command.section(' ', 0, 0);
+    const QString target = command.section(' ', 1, 1);
+    const QString rest = command.section(' ', 2);
+
+    if (verb == "tab") {
+        const int tab = target.toInt();
+        if (tab < 1 || tab > 6) {
+            error = "no tab " + target;
+            return false;
+        }
+        QQuickItem* button = find("tab" + target, error);
+        return button && tap(button);
+    }
+    if (verb == "tap" || verb == "back") {
+        QQuickItem* item = find(verb == "back" ? QStringLiteral("iconZurueck") : target, error);
+        if (!item)
+            return false;
+        if (!item->isVisible()) {
+            error = "not visible: " + (verb == "back" ? QStringLiteral("iconZurueck") : target);
+            return false;
+        }
+        if (!tap(item)) {
+            error = "not on screen: " + target;
+            return false;
+        }
+        return true;
+    }
+    if (verb == "type" || verb == "clear") {
+        QQuickItem* item = find(target, error);
+        if (!item)
+            return false;
+        if (verb == "type")
+            typeText(item, rest);
+        else
+            clearText(item);
+        return true;
+    }
+    if (verb == "select" || verb == "scroll") {
+        QQuickItem* item = find(target, error);
+        if (!item)
+            return false;
+        bool ok = false;
+        const double value = rest.toDouble(&ok);
+        if (!ok) {
+            error = "not a number: " + rest;
+            return false;
+        }
+        if (verb == "select")
+            item->setProperty("currentIndex", static_cast<int>(value));
+        else
+            item->setProperty("contentY", value);
+        return true;
+    }
+    if (verb == "background") {
+        app_.onApplicationState(Qt::ApplicationSuspended);
+        app_.onApplicationState(Qt::ApplicationActive);
+        return true;
+    }
+    if (verb == "banner" || verb == "adscreen") {
+        bool ok = false;
+        const double value = target.toDouble(&ok);
+        if (!ok) {
+            error = "not a number: " + target;
+            return false;
+        }
+        if (verb == "banner")
+            ads_.receive(value);
+        else
+            ads_.setScreenHeight(value);
+        return true;
+    }
+    if (verb == "shot") {
+        if (!window_.grabWindow().save(target)) {
+            error = "cannot write " + target;
+            return false;
+        }
+        return true;
+    }
+    if (verb == "dump") {
+        out_ << dump() << Qt::endl;
+        return true;
+    }
+    error = "unknown command: " + command;
+    return false;
+}
+
+QQuickItem* Automation::topScreen() const
+{
+    QQuickItem* host = hostOf(window_);
+    if (!host)
+        return nullptr;
+    QList<QQuickItem*> pending{host};
+    while (!pending.isEmpty()) {
+        QQuickItem* item = pending.takeFirst();
+        if (item->property("isTabPage").toBool() && item->property("current").toBool())
+            return qvariant_cast<QQuickItem*>(item->property("screen"));
+        pending.append(item->childItems());
+    }
+    return nullptr;
+}
+
+QQuickItem* Automation::find(const QString& target, QString& error) const
+{
+    QQuickItem* scope = window_.contentItem();
+    for (const QString& step : target.split('/')) {
+        const QString name = step.section('#', 0, 0);
+        const int index = step.contains('#') ? step.section('#', 1).toInt() : 0;
+        QList<QQuickItem*> matches;
+        collect(scope, name, matches);
+        if (index < 0 || index >= matches.size()) {
+            error = "no item " + target;
+            return nullptr;
+        }
+        scope = matches[index];
+    }
+    return scope;
+}
+
+bool Automation::tap(QQuickItem* item)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    if (!QRectF(QPointF(0, 0), QSizeF(window_.size())).contains(centre))
+        return false;
+    const QPointF global = window_.mapToGlobal(centre);
+    // Taps far apart in time, so that two taps never make a double click.
+    eventTime_ += 1000;
+    QMouseEvent press(QEvent::MouseButtonPress, centre, centre, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    press.setTimestamp(eventTime_);
+    QCoreApplication::sendEvent(&window_, &press);
+    eventTime_ += 50;
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, centre, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    release.setTimestamp(eventTime_);
+    QCoreApplication::sendEvent(&window_, &release);
+    return true;
+}
+
+void Automation::typeText(QQuickItem* item, const QString& text)
+{
+    item->forceActiveFocus(Qt::MouseFocusReason);
+    item->setProperty("cursorPosition", item->property("length"));
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(&window_, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(&window_, &release);
+    }
+}
+
+void Automation::clearText(QQuickItem* item)
+{
+    item->forceActiveFocus(Qt::MouseFocusReason);
+    const int length = item->property("length").toInt();
+    item->setProperty("cursorPosition", length);
+    for (int i = 0; i < length; ++i) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window_, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window_, &release);
+    }
+}
+
+namespace {
+
+QJsonArray namedTree(QQuickItem* item, QQuickItem* host)
+{
+    QJsonArray nodes;
+    for (QQuickItem* child : item->childItems()) {
+        if (isInactiveTabPage(child))
+            continue;
+        const QJsonArray below = namedTree(child, host);
+        if (child->objectName().isEmpty()) {
+            for (const QJsonValue& node : below)
+                nodes.append(node);
+            continue;
+        }
+        const QPointF at = child->mapToItem(host, QPointF(0, 0));
+        QJsonObject node{{"name", child->objectName()},
+                         {"type", typeName(child)},
+                         {"visible", child->isVisible()},
+                         {"x", at.x()},
+                         {"y", at.y()},
+                         {"width", child->width()},
+                         {"height", child->height()}};
+        for (const char* property : {"text", "checked", "placeholderText", "currentIndex", "source", "topPadding",
+                                     "leftPadding", "rightPadding", "contentY"}) {
+            const QVariant value = child->property(property);
+            if (!value.isValid())
+                continue;
+            const QString key = QString::fromLatin1(property) == "placeholderText" ? "placeholder" : property;
+            if (value.typeId() == QMetaType::QUrl)
+                node.insert(key, value.toUrl().toString());
+            else
+                node.insert(key, QJsonValue::fromVariant(value));
+        }
+        if (!below.isEmpty())
+            node.insert("children", below);
+        nodes.append(node);
+    }
+    return nodes;
+}
+
+} // namespace
+
+QString Automation::dump() const
+{
+    QQuickItem* screen = topScreen();
+    QQuickItem* host = hostOf(window_);
+    const int tab = app_.currentTab();
+    QString title;
+    if (screen) {
+        QList<QQuickItem*> titles;
+        collect(screen, "titleDisplay", titles);
+        if (!titles.isEmpty())
+            title = titles.first()->property("text").toString();
+    }
+    QJsonObject object{
+        {"tab", tab},
+        {"depth", app_.depth(tab)},
+        {"screen", app_.screenKind(tab)},
+        {"title", title},
+        {"viewData", QJsonObject::fromVariantMap(app_.topViewData(tab))},
+        {"frame", QJsonObject{{"y", app_.frameY()}, {"height", app_.frameHeight()}, {"hostHeight", app_.hostHeight()}}},
+        {"items", screen && host ? namedTree(screen, host) : QJsonArray()},
+    };
+    return line(object);
+}

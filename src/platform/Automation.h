@@ -1,0 +1,52 @@
+// Automation: runs a script of user actions against the real window, one command a line, and prints
+// what happened as JSON lines. The end-to-end tests and the benchmarks drive the app through it.
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+
+class QQuickItem;
+class QQuickWindow;
+class QTextStream;
+class App_Template;
+class ScriptedAdService;
+
+class Automation : public QObject {
+    Q_OBJECT
+public:
+    Automation(QQuickWindow& window, App_Template& app, ScriptedAdService& ads, QStringList commands,
+               QTextStream& out);
+
+    // Starts with the first command once the event loop runs; quits the application at the end,
+    // with exit code 1 after a failed command.
+    void start();
+    // Whether the end of the script saves the navigation state, as closing the app does.
+    void setSavesState(bool saves) { savesState_ = saves; }
+
+    // Prints an event line; used for every address the app opens.
+    void printEvent(const QString& name, const QString& key, const QString& value);
+
+private:
+    void runNext();
+    bool run(const QString& command, QString& error);
+    void finishCommand(const QString& command, qint64 startedNs);
+    void fail(const QString& error);
+
+    QQuickItem* find(const QString& target, QString& error) const;
+    QQuickItem* topScreen() const;
+    bool tap(QQuickItem* item);
+    void typeText(QQuickItem* item, const QString& text);
+    void clearText(QQuickItem* item);
+    QString dump() const;
+
+    QQuickWindow& window_;
+    App_Template& app_;
+    ScriptedAdService& ads_;
+    QStringList commands_;
+    QTextStream& out_;
+    bool savesState_ = true;
+    int next_ = 0;
+    ulong eventTime_ = 1000;
+};

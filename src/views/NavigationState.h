@@ -1,0 +1,23 @@
+// The frame's navigation state: the selected tab and each tab's stack of view-data records.
+//
+// It lives in the store's frame table, apart from every app key. Reading it back never trusts the
+// file: a tab whose stack cannot be read, or names a view or group the catalogue no longer has,
+// starts fresh instead.
+#pragma once
+
+#include "Content/Catalogue.h"
+#include "Content/Record.h"
+#include "platform/PersistentStore.h"
+
+#include <array>
+
+struct NavigationState {
+    static constexpr int kTabs = 6;
+    int selectedTab = 1;                     // 1..6
+    std::array<RecordList, kTabs> stacks{};  // bottom first; an empty stack starts fresh
+
+    // Writes the state and saves the whole store; false when the save failed.
+    bool save(PersistentStore& store) const;
+    // What can be restored; nothing stored gives tab 1 and empty stacks.
+    static NavigationState restore(const PersistentStore& store, const Catalogue& catalogue = Catalogue::builtIn());
+};

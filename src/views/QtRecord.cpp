@@ -1,0 +1,36 @@
+#include "views/QtRecord.h"
+
+namespace qtrecord {
+
+QVariantMap toMap(const Record& record)
+{
+    QVariantMap map;
+    for (const Record::Field& field : record.fields()) {
+        const QString name = QString::fromStdString(field.name);
+        if (field.number)
+            map.insert(name, *field.number);
+        else
+            map.insert(name, QString::fromStdString(field.text));
+    }
+    return map;
+}
+
+QVariantList toList(const RecordList& records)
+{
+    QVariantList list;
+    list.reserve(static_cast<qsizetype>(records.size()));
+    for (const Record& record : records)
+        list.append(toMap(record));
+    return list;
+}
+
+Record fromMap(const QVariantMap& map)
+{
+    Record record;
+    for (auto it = map.cbegin(); it != map.cend(); ++it)
+        if (it.value().typeId() == QMetaType::QString)
+            record.setText(it.key().toStdString(), it.value().toString().toStdString());
+    return record;
+}
+
+} // namespace qtrecord

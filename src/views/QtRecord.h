@@ -1,0 +1,17 @@
+// Conversion between the core's Record and the QVariantMap that QML reads.
+#pragma once
+
+#include "Content/Record.h"
+
+#include <QVariantList>
+#include <QVariantMap>
+
+namespace qtrecord {
+
+// Text fields become strings and number fields numbers; the field order is lost, which QML never needs.
+QVariantMap toMap(const Record& record);
+QVariantList toList(const RecordList& records);
+// Only text values are taken over: view data is plain text fields.
+Record fromMap(const QVariantMap& map);
+
+} // namespace qtrecord

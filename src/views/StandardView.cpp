@@ -1,0 +1,73 @@
+#include "views/StandardView.h"
+
+#include "Content/ToolKit.h"
+#include "Content/ViewHandler.h"
+
+namespace {
+constexpr std::string_view kFavoriten = "Favoriten";
+}
+
+StandardViewButtons StandardView::buttons(const Record& viewData, const Record& head, PersistentStore& store,
+                                          const BuildConfig& config)
+{
+    StandardViewButtons b;
+    b.impressum = !head.is("Impressum", "");
+    b.favoriten = !head.is("Favoriten", "");
+    b.favoritIstGesetzt = b.favoriten && ViewHandler::pruefeIstViewInGruppe(head, kFavoriten, store);
+    b.noAds = !head.is("NoAds", "") && config.appVersion == "AD";
+    b.back = viewData.has("ZurueckButton") ? !viewData.is("ZurueckButton", "") : !head.is("ZurueckButton", "");
+    return b;
+}
+
+bool StandardView::toggleFavourite(const Record& head, PersistentStore& store)
+{
+    if (ViewHandler::pruefeIstViewInGruppe(head, kFavoriten, store)) {
+        ViewHandler::loescheViewAusGruppe(head, kFavoriten, store);
+        return false;
+    }
+    ViewHandler::speicherViewZurGruppe(head, kFavoriten, store);
+    return true;
+}
+
+std::string StandardView::noAdsUrl(const std::string& manufacturer)
+{
+    return ToolKit::gibAppURL("DieseApp_FULL", manufacturer).textOr("appURL");
+}
+
+std::string StandardView::positionKey(const Record& head)
+{
+    return head.textOr("ViewID") + "_Position";
+}
+
+void StandardView::savePosition(const Record& head, double verticalPosition, PersistentStore& store)
+{
+    Record position;
+    position.setNumber("verticalScrollPosition", verticalPosition);
+    store.write(positionKey(head), position);
+}
+
+std::optional<double> StandardView::storedPosition(const Record& head, const PersistentStore& store)
+{
+    const auto value = store.read(positionKey(head));
+    if (!value)
+        return std::nullopt;
+    const Record* record = std::get_if<Record>(&*value);
+    return record ? record->number("verticalScrollPosition") : std::nullopt;
+}
+
+ScreenKind screenKindFor(const Record& viewData)
+{
+    if (viewData.has("ViewID"))
+        return viewData.is("ViewID", "Giftpflanzen") ? ScreenKind::StandardView_Giftpflanzen : ScreenKind::StandardView;
+    return viewData.has("ViewGruppeID") ? ScreenKind::ViewsInGruppe : ScreenKind::StandardView;
+}
+
+const char* screenKindName(ScreenKind kind)
+{
+    switch (kind) {
+    case ScreenKind::ViewsInGruppe: return "ViewsInGruppe";
+    case ScreenKind::StandardView_Giftpflanzen: return "StandardView_Giftpflanzen";
+    case ScreenKind::StandardView: break;
+    }
+    return "StandardView";
+}

@@ -1,0 +1,45 @@
+// StandardView: the content screen's rules, apart from drawing: which action buttons it shows, the
+// favourites star, the no-ads address and the remembered scroll position.
+#pragma once
+
+#include "Content/BuildConfig.h"
+#include "Content/Record.h"
+#include "platform/PersistentStore.h"
+
+#include <optional>
+#include <string>
+
+struct StandardViewButtons {
+    bool back = true;
+    bool impressum = true;
+    bool favoriten = true;
+    bool favoritIstGesetzt = false; // the star shows icon_Stern_F
+    bool noAds = true;
+};
+
+class StandardView {
+public:
+    // A flag removes its button only when the field is present and exactly "". The view data's own
+    // ZurueckButton, when present, decides the back button whatever the head says.
+    static StandardViewButtons buttons(const Record& viewData, const Record& head, PersistentStore& store,
+                                       const BuildConfig& config = BuildConfig::fixed());
+
+    // Adds the view to "Favoriten" or removes it; returns whether it is a favourite now.
+    static bool toggleFavourite(const Record& head, PersistentStore& store);
+
+    // The store page of the FULL edition.
+    static std::string noAdsUrl(const std::string& manufacturer);
+
+    static Record imprintViewData() { return Record{{"ViewID", "Impressum"}}; }
+
+    // Scroll positions are kept per view, without a save: they reach the file with the next save.
+    static std::string positionKey(const Record& head);
+    static void savePosition(const Record& head, double verticalPosition, PersistentStore& store);
+    static std::optional<double> storedPosition(const Record& head, const PersistentStore& store);
+};
+
+// Which screen a view-data record opens.
+enum class ScreenKind { StandardView, ViewsInGruppe, StandardView_Giftpflanzen };
+
+ScreenKind screenKindFor(const Record& viewData);
+const char* screenKindName(ScreenKind kind);

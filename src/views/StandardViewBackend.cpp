@@ -1,0 +1,171 @@
+#include "views/StandardViewBackend.h"
+
+#include "App_Template.h"
+#include "Content/ViewHandler.h"
+
+namespace {
+
+const char* controlName(Control c)
+{
+    switch (c) {
+    case Control::Checkbox: return "checkbox";
+    case Control::LinkIcon: return "linkIcon";
+    case Control::TextLabel: return "textLabel";
+    case Control::Input: return "eingabe";
+    case Control::Heading: return "label";
+    case Control::Picture: return "bild";
+    case Control::Button: return "button";
+    case Control::Selection: return "auswahl";
+    }
+    return "";
+}
+
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+StandardViewBackend::StandardViewBackend(QObject* parent)
+    : QObject(parent), store_(App_Template::instance()->store())
+{
+}
+
+void StandardViewBackend::setTab(int tab)
+{
+    if (tab_ != 0)
+        return;
+    tab_ = tab;
+    viewData_ = App_Template::instance()->topRecord(tab);
+    head_ = ViewHandler::gibKopf(viewData_.textOr("ViewID"), store_);
+    rows_ = ViewHandler::gibInhalteVonView(head_, store_);
+    buttons_ = StandardView::buttons(viewData_, head_, store_);
+    lines_.clear();
+    for (const Record& r : rows_) {
+        // The renderer asks for the design record again for every line.
+        lines_.append(toMap(StandardViewInnerClass0::build(r, designHandler_.gibDesign(store_), store_)));
+    }
+    emit built();
+}
+
+QString StandardViewBackend::title() const
+{
+    return qs(head_.textOr("ViewTitel"));
+}
+
+QString StandardViewBackend::viewID() const
+{
+    return qs(head_.textOr("ViewID", viewData_.textOr("ViewID")));
+}
+
+QVariantMap StandardViewBackend::toMap(const LineSpec& line)
+{
+    QStringList controls;
+    for (Control c : line.controls)
+        controls << controlName(c);
+    QStringList titles;
+    for (const std::string& t : line.selectionTitles)
+        titles << qs(t);
+    return {
+        {"controls", controls},
+        {"leftPadding", line.leftPadding},
+        {"rightPadding", line.rightPadding},
+        {"topPadding", line.topPadding},
+        {"lineTap", line.lineTap == LineTap::Toggle ? "toggle" : line.lineTap == LineTap::Link ? "link" : "none"},
+        {"checked", line.checked},
+        {"checkboxTapOnly", line.checkboxTapOnly},
+        {"checkboxScale", line.checkboxScale},
+        {"text", qs(line.text)},
+        {"textLeftPadding", line.textLeftPadding ? QVariant(*line.textLeftPadding) : QVariant()},
+        {"textIsLink", line.textIsLink},
+        {"textUnderlined", line.textUnderlined},
+        {"textTapRunsLink", line.textTapRunsLink},
+        {"inputId", qs(line.inputId)},
+        {"inputPrompt", qs(line.inputPrompt)},
+        {"inputText", qs(line.inputText)},
+        {"inputHeight", line.inputHeight},
+        {"inputMultiline", line.inputMultiline},
+        {"inputHalfWidth", line.inputHalfWidth},
+        {"heading", qs(line.heading)},
+        {"headingStyle", qs(line.headingStyle)},
+        {"headingTopPadding", line.headingTopPadding ? QVariant(*line.headingTopPadding) : QVariant()},
+        {"pictureName", qs(line.pictureName)},
+        {"pictureSource", line.pictureSource ? "qrc" + qs(*line.pictureSource) : QString()},
+        {"buttonCaption", qs(line.buttonCaption)},
+        {"selectionTitles", titles},
+        {"selectionIndex", line.selectionIndex},
+        {"selectionHeight", line.selectionHeight},
+        {"restoresPosition", line.restoresPosition},
+    };
+}
+
+const Record* StandardViewBackend::row(int line) const
+{
+    return line >= 0 && static_cast<std::size_t>(line) < rows_.size() ? &rows_[static_cast<std::size_t>(line)] : nullptr;
+}
+
+bool StandardViewBackend::toggle(int line)
+{
+    const Record* r = row(line);
+    return r && StandardViewInnerClass0::toggle(*r, store_);
+}
+
+void StandardViewBackend::link(int line)
+{
+    const Record* r = row(line);
+    if (!r)
+        return;
+    App_Template* app = App_Template::instance();
+    for (LinkEffect& effect : StandardViewInnerClass0::linkAction(*r, app->manufacturer(), store_)) {
+        if (effect.kind == LinkEffect::Kind::OpenUrl)
+            app->openUrl(effect.url);
+        else
+            app->push(tab_, std::move(effect.viewData));
+    }
+}
+
+void StandardViewBackend::textEdited(int line, const QString& text)
+{
+    if (const Record* r = row(line))
+        StandardViewInnerClass0::inputChanged(*r, text.toStdString(), store_);
+}
+
+void StandardViewBackend::selectionChanged(int line, int index)
+{
+    if (const Record* r = row(line))
+        StandardViewInnerClass0::selectionChanged(*r, index, store_);
+}
+
+void StandardViewBackend::back()
+{
+    App_Template::instance()->pop(tab_);
+}
+
+void StandardViewBackend::openImpressum()
+{
+    App_Template::instance()->push(tab_, StandardView::imprintViewData());
+}
+
+void StandardViewBackend::toggleFavourite()
+{
+    buttons_.favoritIstGesetzt = StandardView::toggleFavourite(head_, store_);
+    emit favouriteChanged();
+}
+
+void StandardViewBackend::openNoAds()
+{
+    App_Template* app = App_Template::instance();
+    app->openUrl(StandardView::noAdsUrl(app->manufacturer()));
+}
+
+void StandardViewBackend::savePosition(double verticalPosition)
+{
+    StandardView::savePosition(head_, verticalPosition, store_);
+}
+
+QVariant StandardViewBackend::storedPosition() const
+{
+    const auto position = StandardView::storedPosition(head_, store_);
+    return position ? QVariant(*position) : QVariant();
+}

@@ -1,0 +1,76 @@
+// The content screen's bridge to QML: reads head and rows once when it is given its tab, builds every
+// line with StandardViewInnerClass0, and runs the taps, edits and buttons of the screen.
+#pragma once
+
+#include "Content/DesignHandler.h"
+#include "Content/Record.h"
+#include "platform/PersistentStore.h"
+#include "views/StandardView.h"
+#include "views/StandardViewInnerClass0.h"
+
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+class StandardViewBackend : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY built)
+    Q_PROPERTY(QString title READ title NOTIFY built)
+    Q_PROPERTY(QString viewID READ viewID NOTIFY built)
+    Q_PROPERTY(bool showBack READ showBack NOTIFY built)
+    Q_PROPERTY(bool showImpressum READ showImpressum NOTIFY built)
+    Q_PROPERTY(bool showFavoriten READ showFavoriten NOTIFY built)
+    Q_PROPERTY(bool favoritIstGesetzt READ favoritIstGesetzt NOTIFY favouriteChanged)
+    Q_PROPERTY(bool showNoAds READ showNoAds NOTIFY built)
+    Q_PROPERTY(QVariantList lines READ lines NOTIFY built)
+
+public:
+    explicit StandardViewBackend(QObject* parent = nullptr);
+
+    int tab() const { return tab_; }
+    // Builds the screen from the top view data of the tab; only the first call builds.
+    void setTab(int tab);
+
+    QString title() const;
+    QString viewID() const;
+    bool showBack() const { return buttons_.back; }
+    bool showImpressum() const { return buttons_.impressum; }
+    bool showFavoriten() const { return buttons_.favoriten; }
+    bool favoritIstGesetzt() const { return buttons_.favoritIstGesetzt; }
+    bool showNoAds() const { return buttons_.noAds; }
+    QVariantList lines() const { return lines_; }
+
+    Q_INVOKABLE bool toggle(int line);
+    Q_INVOKABLE void link(int line);
+    Q_INVOKABLE void textEdited(int line, const QString& text);
+    Q_INVOKABLE void selectionChanged(int line, int index);
+
+    Q_INVOKABLE void back();
+    Q_INVOKABLE void openImpressum();
+    Q_INVOKABLE void toggleFavourite();
+    Q_INVOKABLE void openNoAds();
+
+    Q_INVOKABLE void savePosition(double verticalPosition);
+    // The stored position, or undefined when the view has none.
+    Q_INVOKABLE QVariant storedPosition() const;
+
+signals:
+    void built();
+    void favouriteChanged();
+
+private:
+    static QVariantMap toMap(const LineSpec& line);
+    const Record* row(int line) const;
+
+    int tab_ = 0;
+    PersistentStore store_;
+    DesignHandler designHandler_;
+    Record viewData_;
+    Record head_;
+    RecordList rows_;
+    StandardViewButtons buttons_;
+    QVariantList lines_;
+};

@@ -1,0 +1,104 @@
+// StandardViewInnerClass0: turns one content row into one line, and handles the line's taps and edits.
+//
+// The line is described as plain data (LineSpec) so that its building rules are tested without a UI;
+// the QML delegate only draws what the spec says. Everything a line stores goes through the store's
+// saved-text functions at once.
+#pragma once
+
+#include "Content/Record.h"
+#include "platform/PersistentStore.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class Control { Checkbox, LinkIcon, TextLabel, Input, Heading, Picture, Button, Selection };
+
+enum class LineTap { None, Toggle, Link };
+
+struct LineSpec {
+    // The line group's own paddings when no rule sets them.
+    static constexpr double kDefaultLeftPadding = 15;
+    static constexpr double kDefaultRightPadding = 15;
+    static constexpr double kDefaultTopPadding = 8;
+
+    std::vector<Control> controls; // in the fixed order of the enum
+    double leftPadding = kDefaultLeftPadding;
+    double rightPadding = kDefaultRightPadding;
+    double topPadding = kDefaultTopPadding;
+    LineTap lineTap = LineTap::None; // what a tap anywhere on the line does
+
+    // checkbox
+    bool checked = false;
+    bool checkboxTapOnly = false; // the box alone toggles (the row is also a link)
+    double checkboxScale = 1;
+
+    // text label
+    std::string text;
+    std::optional<double> textLeftPadding; // unset: the style's own
+    bool textIsLink = false;               // link colour
+    bool textUnderlined = false;
+    bool textTapRunsLink = false;
+
+    // input field
+    std::string inputId;
+    std::string inputPrompt;
+    std::string inputText;
+    double inputHeight = 0;
+    bool inputMultiline = false;
+    bool inputHalfWidth = false;
+
+    // heading
+    std::string heading;
+    std::string headingStyle;                 // "Inhalt_Label" or "Inhalt_Label_2"
+    std::optional<double> headingTopPadding;  // unset: the style's own
+
+    // picture
+    std::string pictureName;
+    std::optional<std::string> pictureSource; // unset: not in the image registry
+
+    // button
+    std::string buttonCaption;
+
+    // selection list
+    std::vector<std::string> selectionTitles;
+    int selectionIndex = 0;
+    double selectionHeight = 0;
+
+    bool restoresPosition = false; // the row "02" restores the screen's scroll position
+
+    bool has(Control c) const;
+};
+
+// What a link action asks the app to do, in order.
+struct LinkEffect {
+    enum class Kind { OpenUrl, PushView, PushPlants, PushGroup };
+    Kind kind;
+    std::string url;  // OpenUrl
+    Record viewData;  // the pushes
+};
+
+class StandardViewInnerClass0 {
+public:
+    // The row's store key: Auswahl_Daten when set, else ViewID followed by Zeile.
+    static std::string rowKey(const Record& row);
+
+    static bool isCheckboxRow(const Record& row);
+    static bool isLinkRow(const Record& row);
+
+    // Builds the line once; writes a preset tick state or a list's current entry as the rules say.
+    static LineSpec build(const Record& row, const Record& design, PersistentStore& store);
+
+    // Toggles from the stored state, not from what the box shows; returns the new state.
+    static bool toggle(const Record& row, PersistentStore& store);
+
+    // The link action: web, mail or store address, pushed screens, and a named function.
+    static std::vector<LinkEffect> linkAction(const Record& row, const std::string& manufacturer,
+                                              PersistentStore& store);
+
+    // Every edit of an input field: writes the text unless an untouched field stays empty.
+    static void inputChanged(const Record& row, const std::string& text, PersistentStore& store);
+
+    // A new entry chosen in a selection list.
+    static void selectionChanged(const Record& row, int index, PersistentStore& store);
+};
