@@ -437,7 +437,7 @@ TEST(CatalogueContents, PlaceholdersSetNoFlagsButThree)
     EXPECT_EQ(placeholders, 129u);
     EXPECT_EQ(flagged, (std::vector<std::pair<std::string, std::string>>{
                            {"Bildverzeichnis", "Text=x"}, {"Bildverzeichnis", "Text=x"}, {"Bad_Verbrennung", "Text=x CB=x"}}));
-    // The two of the picture credits close the view.
+    // The two flagged text rows close the picture credits.
     const auto credits = rowsOf("Bildverzeichnis");
     ASSERT_GE(credits.size(), 2u);
     EXPECT_FALSE(shown(*credits[credits.size() - 2]));
