@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Wiegenwacht
 
 // The app's window: everything is laid out in design units at 320 dpi and scaled to the device.
@@ -32,13 +31,18 @@ Window {
             width: host.width
             height: App_Template.frameHeight
 
-            StackLayout {
+            // Pages are anchored, not laid out later, so a screen has its size the moment it is built.
+            Item {
                 id: tabs
                 anchors { top: parent.top; left: parent.left; right: parent.right; bottom: tabBar.top }
-                currentIndex: App_Template.currentTab - 1
                 Repeater {
                     model: 6
-                    TabPage { required property int index; tab: index + 1 }
+                    TabPage {
+                        required property int index
+                        tab: index + 1
+                        anchors.fill: parent
+                        visible: current
+                    }
                 }
             }
 

@@ -20,14 +20,16 @@ Item {
             screen.destroy()
             screen = null
         }
-        screen = componentFor(App_Template.screenKind(tab)).createObject(page, { tab: page.tab })
+        screen = componentFor(App_Template.screenKind(tab)).createObject(page, { tab: page.tab, width: page.width,
+                                                                                 height: page.height })
         screen.anchors.fill = page
         screen.active = Qt.binding(function () { return page.current })
     }
 
-    // A tab builds its first screen when it is first shown.
-    onCurrentChanged: if (current && !screen) rebuild()
-    Component.onCompleted: if (current) rebuild()
+    // A tab builds its first screen when it is first shown, once the page has its size.
+    function ensureScreen() { if (current && !screen) rebuild() }
+    onCurrentChanged: Qt.callLater(ensureScreen)
+    Component.onCompleted: Qt.callLater(ensureScreen)
     Connections {
         target: App_Template
         function onStackChanged(changedTab) { if (changedTab === page.tab) page.rebuild() }

@@ -81,12 +81,12 @@ QString defaultStorePath()
     return dir + "/wiegenwacht.sqlite";
 }
 
-QStringList readScript(const QString& path, bool& ok)
+std::optional<QStringList> readScript(const QString& path)
 {
-    QFile file;
-    ok = path == "-" ? file.open(stdin, QIODevice::ReadOnly | QIODevice::Text)
-                     : (file.setFileName(path), file.open(QIODevice::ReadOnly | QIODevice::Text));
-    return ok ? QString::fromUtf8(file.readAll()).split('\n') : QStringList();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    return QString::fromUtf8(file.readAll()).split('\n');
 }
 
 } // namespace
@@ -124,12 +124,12 @@ int main(int argc, char* argv[])
     device.manufacturer = parser.value(manufacturerOption).toStdString();
     device.language = parser.value(languageOption).toStdString();
 
-    QStringList script;
+    std::optional<QStringList> script;
     const bool scripted = parser.isSet(scriptOption);
-    if (scripted) {
-        bool ok = false;
-        script = readScript(parser.value(scriptOption), ok);
-        if (!ok) {
+    const bool fromStdin = parser.value(scriptOption) == "-";
+    if (scripted && !fromStdin) {
+        script = readScript(parser.value(scriptOption));
+        if (!script) {
             QTextStream(stderr) << "cannot read the script " << parser.value(scriptOption) << "\n";
             return 2;
         }
@@ -198,7 +198,8 @@ int main(int argc, char* argv[])
         return application.exec();
     }
     if (scripted) {
-        automation = new Automation(*window, app, scriptedAds, script, out);
+        automation = fromStdin ? new Automation(*window, app, scriptedAds, out)
+                               : new Automation(*window, app, scriptedAds, *script, out);
         automation->start();
     }
     return application.exec();

@@ -11,9 +11,10 @@ std::optional<std::string> openableForm(const std::string& url)
     if (!parsed.isValid())
         return std::nullopt;
     const QString scheme = parsed.scheme().toLower();
-    // Amazon's store is reached through its own scheme on the device.
+    // The stores of Apple and Amazon are reached through their own schemes on the device.
     const bool known = scheme == "mailto" ? !parsed.path().isEmpty()
-                                          : (scheme == "https" || scheme == "http" || scheme == "amzn")
+                                          : (scheme == "https" || scheme == "http" || scheme == "itms-apps"
+                                             || scheme == "amzn")
                                                 && !parsed.host().isEmpty();
     if (!known)
         return std::nullopt;

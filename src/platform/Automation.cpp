@@ -15,12 +15,16 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSocketNotifier>
 #include <QTextStream>
 #include <QTimer>
 #include <QUrl>
 
 #include <cmath>
 #include <memory>
+#include <utility>
+
+#include <unistd.h>
 
 namespace {
 
@@ -57,6 +61,12 @@ QString typeName(const QObject* object)
     return name;
 }
 
+// Design units to a thousandth: enough for layout checks, and readable.
+double rounded(double value)
+{
+    return std::round(value * 1000) / 1000;
+}
+
 QQuickItem* hostOf(QQuickWindow& window)
 {
     QList<QQuickItem*> matches;
@@ -68,13 +78,55 @@ QQuickItem* hostOf(QQuickWindow& window)
 
 Automation::Automation(QQuickWindow& window, App_Template& app, ScriptedAdService& ads, QStringList commands,
                        QTextStream& out)
-    : window_(window), app_(app), ads_(ads), commands_(std::move(commands)), out_(out)
+    : window_(window), app_(app), ads_(ads), queue_(std::move(commands)), out_(out)
 {
+}
+
+Automation::Automation(QQuickWindow& window, App_Template& app, ScriptedAdService& ads, QTextStream& out)
+    : window_(window), app_(app), ads_(ads), inputEnded_(false), out_(out)
+{
+    auto* notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
+        readStdin();
+        if (inputEnded_)
+            notifier->setEnabled(false);
+    });
+}
+
+void Automation::readStdin()
+{
+    char buffer[4096];
+    const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (count <= 0) {
+        inputEnded_ = true;
+        if (!pendingInput_.isEmpty())
+            queue_ << QString::fromUtf8(std::exchange(pendingInput_, {}));
+    } else {
+        pendingInput_.append(buffer, count);
+        qsizetype newline;
+        while ((newline = pendingInput_.indexOf('\n')) >= 0) {
+            queue_ << QString::fromUtf8(pendingInput_.left(newline));
+            pendingInput_.remove(0, newline + 1);
+        }
+    }
+    if (waitingForInput_ && (!queue_.isEmpty() || inputEnded_)) {
+        waitingForInput_ = false;
+        runNext();
+    }
 }
 
 void Automation::start()
 {
-    QTimer::singleShot(0, this, &Automation::runNext);
+    // Items are laid out only for a frame: the first command waits for the first frame.
+    auto started = std::make_shared<bool>(false);
+    auto begin = [this, started] {
+        if (std::exchange(*started, true))
+            return;
+        QTimer::singleShot(0, this, &Automation::runNext);
+    };
+    connect(&window_, &QQuickWindow::frameSwapped, this, begin, Qt::SingleShotConnection);
+    QTimer::singleShot(kFrameTimeoutMs, this, begin);
+    window_.update();
 }
 
 void Automation::printEvent(const QString& name, const QString& key, const QString& value)
@@ -90,15 +142,19 @@ void Automation::fail(const QString& error)
 
 void Automation::runNext()
 {
-    while (next_ < commands_.size() && commands_[next_].trimmed().isEmpty())
-        ++next_;
-    if (next_ >= commands_.size()) {
+    while (!queue_.isEmpty() && queue_.first().trimmed().isEmpty())
+        queue_.removeFirst();
+    if (queue_.isEmpty() && !inputEnded_) {
+        waitingForInput_ = true;
+        return;
+    }
+    if (queue_.isEmpty()) {
         if (savesState_)
             app_.saveNavigationState();
         QCoreApplication::exit(0);
         return;
     }
-    const QString command = commands_[next_++].trimmed();
+    const QString command = queue_.takeFirst().trimmed();
 
     const QString verb = command.section(' ', 0, 0);
     if (verb == "wait") {
@@ -331,10 +387,10 @@ QJsonArray namedTree(QQuickItem* item, QQuickItem* host)
         QJsonObject node{{"name", child->objectName()},
                          {"type", typeName(child)},
                          {"visible", child->isVisible()},
-                         {"x", at.x()},
-                         {"y", at.y()},
-                         {"width", child->width()},
-                         {"height", child->height()}};
+                         {"x", rounded(at.x())},
+                         {"y", rounded(at.y())},
+                         {"width", rounded(child->width())},
+                         {"height", rounded(child->height())}};
         for (const char* property : {"text", "checked", "placeholderText", "currentIndex", "source", "topPadding",
                                      "leftPadding", "rightPadding", "contentY"}) {
             const QVariant value = child->property(property);
@@ -343,6 +399,8 @@ QJsonArray namedTree(QQuickItem* item, QQuickItem* host)
             const QString key = QString::fromLatin1(property) == "placeholderText" ? "placeholder" : property;
             if (value.typeId() == QMetaType::QUrl)
                 node.insert(key, value.toUrl().toString());
+            else if (value.typeId() == QMetaType::Double)
+                node.insert(key, rounded(value.toDouble()));
             else
                 node.insert(key, QJsonValue::fromVariant(value));
         }
@@ -373,7 +431,9 @@ QString Automation::dump() const
         {"screen", app_.screenKind(tab)},
         {"title", title},
         {"viewData", QJsonObject::fromVariantMap(app_.topViewData(tab))},
-        {"frame", QJsonObject{{"y", app_.frameY()}, {"height", app_.frameHeight()}, {"hostHeight", app_.hostHeight()}}},
+        {"frame", QJsonObject{{"y", rounded(app_.frameY())},
+                              {"height", rounded(app_.frameHeight())},
+                              {"hostHeight", rounded(app_.hostHeight())}}},
         {"items", screen && host ? namedTree(screen, host) : QJsonArray()},
     };
     return line(object);

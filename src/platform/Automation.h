@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QStringList>
 
-#include <functional>
 
 class QQuickItem;
 class QQuickWindow;
@@ -16,8 +15,12 @@ class ScriptedAdService;
 class Automation : public QObject {
     Q_OBJECT
 public:
+    // A whole script, known at the start.
     Automation(QQuickWindow& window, App_Template& app, ScriptedAdService& ads, QStringList commands,
                QTextStream& out);
+    // Commands read from stdin as they arrive, without blocking the event loop: a test can send each
+    // command after it has seen the answer to the one before, and signals are still handled between.
+    Automation(QQuickWindow& window, App_Template& app, ScriptedAdService& ads, QTextStream& out);
 
     // Starts with the first command once the event loop runs; quits the application at the end,
     // with exit code 1 after a failed command.
@@ -44,9 +47,13 @@ private:
     QQuickWindow& window_;
     App_Template& app_;
     ScriptedAdService& ads_;
-    QStringList commands_;
+    void readStdin();
+
+    QStringList queue_;
+    QByteArray pendingInput_;
+    bool inputEnded_ = true;
+    bool waitingForInput_ = false;
     QTextStream& out_;
     bool savesState_ = true;
-    int next_ = 0;
     ulong eventTime_ = 1000;
 };

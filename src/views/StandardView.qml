@@ -17,8 +17,11 @@ Item {
 
     function restorePosition() {
         const position = backend.storedPosition()
-        if (position !== undefined)
-            scroller.contentY = position
+        if (position === undefined)
+            return
+        // Lay the lines out now, so the scroller knows its content before it takes the position.
+        viewListe.forceLayout()
+        scroller.contentY = position
     }
     function savePosition() { backend.savePosition(scroller.contentY) }
 

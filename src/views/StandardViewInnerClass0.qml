@@ -131,17 +131,16 @@ Item {
             }
         }
         Loader {
+            id: pictureLoader
             active: hGruppe.has("bild")
             visible: active
             Layout.fillWidth: true
-            Layout.preferredHeight: item ? item.height : 0
+            // At the picture's own aspect ratio over the line's width.
+            Layout.preferredHeight: item && item.implicitWidth > 0 ? width * item.implicitHeight / item.implicitWidth : 0
             sourceComponent: Image {
                 objectName: "bild"
                 source: line.pictureSource
-                width: parent ? parent.width : 0
-                // At the picture's own aspect ratio over the line's width.
-                height: implicitWidth > 0 ? width * implicitHeight / implicitWidth : 0
-                sourceSize.width: Math.max(1, width * App_Template.unitScale)
+                sourceSize.width: Math.max(1, pictureLoader.width * App_Template.unitScale)
                 fillMode: Image.PreserveAspectFit
                 Accessible.role: Accessible.Graphic
                 Accessible.name: "Bild: " + line.pictureName

@@ -1,0 +1,378 @@
+// End to end through the real binary: a user's taps, ticks and notes sent one command at a time to
+// `wiegenwacht --script -`, and the app started again on the same store to find everything as it was.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <functional>
+
+namespace {
+
+// One running app, driven like a user: each command is answered before the next is sent.
+class Session {
+public:
+    Session(const QString& store, QStringList extra = {})
+    {
+        QStringList args{"--store", store, "--script", "-", "--language", "de"};
+        args << extra;
+        process_.setProgram(WIEGENWACHT_APP);
+        process_.setArguments(args);
+        process_.setProcessChannelMode(QProcess::SeparateChannels);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        process_.setProcessEnvironment(env);
+        process_.start();
+        if (!process_.waitForStarted(10000))
+            qFatal("the app did not start");
+    }
+    ~Session()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+
+    // Sends a command; returns every line up to and including its "done" (or its "error").
+    QList<QJsonObject> send(const QString& command)
+    {
+        process_.write((command + "\n").toUtf8());
+        QList<QJsonObject> lines;
+        while (true) {
+            while (!process_.canReadLine()) {
+                if (!process_.waitForReadyRead(20000)) {
+                    qWarning() << "no answer to" << command << process_.readAllStandardError();
+                    return lines;
+                }
+            }
+            const QJsonObject line = QJsonDocument::fromJson(process_.readLine()).object();
+            lines << line;
+            events_ << line;
+            if (line.contains("done") || line.contains("error"))
+                return lines;
+        }
+    }
+    QJsonObject dump()
+    {
+        for (const QJsonObject& line : send("dump"))
+            if (line.contains("items"))
+                return line;
+        return {};
+    }
+    QStringList openedUrls(const QList<QJsonObject>& lines) const
+    {
+        QStringList urls;
+        for (const QJsonObject& line : lines)
+            if (line.value("event") == "openUrl")
+                urls << line.value("url").toString();
+        return urls;
+    }
+    // Ends the process as the given signal does; waits for it to be gone.
+    int end(int signal)
+    {
+        ::kill(static_cast<pid_t>(process_.processId()), signal);
+        process_.waitForFinished(10000);
+        return process_.exitCode();
+    }
+    int quit()
+    {
+        send("quit");
+        process_.closeWriteChannel();
+        process_.waitForFinished(10000);
+        return process_.exitCode();
+    }
+
+private:
+    QProcess process_;
+    QList<QJsonObject> events_;
+};
+
+// The named items of a dump in tree order, which is the order `name#N` counts in.
+void flatten(const QJsonArray& nodes, QList<QJsonObject>& out)
+{
+    for (const QJsonValue& value : nodes) {
+        const QJsonObject node = value.toObject();
+        out << node;
+        flatten(node.value("children").toArray(), out);
+    }
+}
+
+QList<QJsonObject> named(const QJsonObject& dump, const QString& name)
+{
+    QList<QJsonObject> all, matches;
+    flatten(dump.value("items").toArray(), all);
+    for (const QJsonObject& node : all)
+        if (node.value("name") == name)
+            matches << node;
+    return matches;
+}
+
+QJsonObject firstNamed(const QJsonObject& node, const QString& name)
+{
+    QList<QJsonObject> all;
+    flatten(node.value("children").toArray(), all);
+    for (const QJsonObject& child : all)
+        if (child.value("name") == name)
+            return child;
+    return {};
+}
+
+// The index of the first line that satisfies the test, or -1.
+int lineWhere(const QJsonObject& dump, const std::function<bool(const QJsonObject&)>& test)
+{
+    const QList<QJsonObject> lines = named(dump, "hGruppe");
+    for (int i = 0; i < lines.size(); ++i)
+        if (test(lines[i]))
+            return i;
+    return -1;
+}
+
+int lineWithText(const QJsonObject& dump, const QString& control, const QString& text)
+{
+    return lineWhere(dump, [&](const QJsonObject& line) { return firstNamed(line, control).value("text") == text; });
+}
+
+bool visible(const QJsonObject& dump, const QString& name)
+{
+    const QList<QJsonObject> items = named(dump, name);
+    return !items.isEmpty() && items.first().value("visible").toBool();
+}
+
+// Scrolls the screen so that the line's centre lies in the middle of the scroller, as a user would.
+void bringIntoView(Session& app, int line)
+{
+    const QJsonObject dump = app.dump();
+    const QJsonObject scroller = named(dump, "scroller").value(0);
+    const QJsonObject target = named(dump, "hGruppe").value(line);
+    const double centre = target.value("y").toDouble() + target.value("height").toDouble() / 2;
+    const double middle = scroller.value("y").toDouble() + scroller.value("height").toDouble() / 2;
+    const double contentY = std::max(0.0, scroller.value("contentY").toDouble() + centre - middle);
+    app.send(QString("scroll scroller %1").arg(contentY));
+}
+
+bool done(const QList<QJsonObject>& lines)
+{
+    return !lines.isEmpty() && lines.last().contains("done");
+}
+
+} // namespace
+
+class EndToEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(dir_.isValid()); }
+
+    // Phone: a checklist reached from its group list, ticked, unticked and noted; the next start
+    // shows the same tab and stack, the same ticks and the note, and back leads where it led.
+    void checklistSurvivesARestart()
+    {
+        const QString store = dir_.filePath("phone.sqlite");
+        {
+            Session app(store);
+            QVERIFY(done(app.send("tab 2")));
+            QCOMPARE(app.dump().value("screen").toString(), QString("ViewsInGruppe"));
+            QVERIFY(done(app.send("tap ViewsInGruppeInnerClass0#0")));
+            QJsonObject hub = app.dump();
+            QCOMPARE(hub.value("title").toString(), QString("Bad"));
+            QCOMPARE(hub.value("depth").toInt(), 2);
+            QVERIFY(visible(hub, "iconZurueck"));
+
+            const int link = lineWithText(hub, "textLabel", "Ersticken");
+            QVERIFY(link >= 0);
+            QVERIFY(done(app.send(QString("tap hGruppe#%1").arg(link))));
+            QJsonObject list = app.dump();
+            QCOMPARE(list.value("depth").toInt(), 3);
+            QCOMPARE(list.value("viewData").toObject().value("ViewID").toString(), QString("Bad_Ersticken"));
+            QCOMPARE(list.value("viewData").toObject().value("ZurueckButton").toString(), QString("x"));
+            QVERIFY(visible(list, "iconZurueck"));
+
+            const int item = lineWhere(list, [](const QJsonObject& l) { return !firstNamed(l, "checkbox").isEmpty(); });
+            QVERIFY(item >= 0);
+            bringIntoView(app, item);
+            const QString tapItem = QString("tap hGruppe#%1").arg(item);
+            const auto ticked = [&] { return firstNamed(named(app.dump(), "hGruppe")[item], "checkbox").value("checked").toBool(); };
+            QVERIFY(!ticked());
+            QVERIFY(done(app.send(tapItem)));
+            QVERIFY(ticked());
+            QVERIFY(done(app.send(tapItem)));
+            QVERIFY(!ticked());
+            QVERIFY(done(app.send(tapItem)));
+            QVERIFY(ticked());
+
+            const int notes = lineWhere(app.dump(), [](const QJsonObject& l) { return !firstNamed(l, "eingabe").isEmpty(); });
+            QVERIFY(notes > item);
+            bringIntoView(app, notes);
+            const QString field = QString("hGruppe#%1/eingabe").arg(notes);
+            QVERIFY(done(app.send("type " + field + " Föhn")));
+            QVERIFY(done(app.send("clear " + field)));
+            QJsonObject cleared = named(app.dump(), "eingabe").value(0);
+            QCOMPARE(cleared.value("text").toString(), QString());
+            QVERIFY(!cleared.value("placeholder").toString().isEmpty());
+            QVERIFY(done(app.send("type " + field + " Badewanne nie allein")));
+            QCOMPARE(app.quit(), 0);
+        }
+        {
+            Session app(store);
+            QJsonObject back = app.dump();
+            QCOMPARE(back.value("tab").toInt(), 2);
+            QCOMPARE(back.value("depth").toInt(), 3);
+            QCOMPARE(back.value("viewData").toObject().value("ViewID").toString(), QString("Bad_Ersticken"));
+            QCOMPARE(named(back, "eingabe").value(0).value("text").toString(), QString("Badewanne nie allein"));
+            const int item = lineWhere(back, [](const QJsonObject& l) { return !firstNamed(l, "checkbox").isEmpty(); });
+            QVERIFY(firstNamed(named(back, "hGruppe")[item], "checkbox").value("checked").toBool());
+            // The position saved on closing is restored: the notes field is still in view.
+            QVERIFY(named(back, "scroller").value(0).value("contentY").toDouble() > 0);
+
+            QVERIFY(done(app.send("back")));
+            QCOMPARE(app.dump().value("title").toString(), QString("Bad"));
+            QVERIFY(done(app.send("back")));
+            const QJsonObject group = app.dump();
+            QCOMPARE(group.value("screen").toString(), QString("ViewsInGruppe"));
+            QCOMPARE(group.value("depth").toInt(), 1);
+            QCOMPARE(app.quit(), 0);
+        }
+    }
+
+    // Tablet: every kind of link target, and the buttons of the action bar.
+    void linksAndButtonsOnATablet()
+    {
+        Session app(dir_.filePath("tablet.sqlite"), {"--device", "1536x2048@264", "--manufacturer", "Apple iPad"});
+        QJsonObject start = app.dump();
+        QCOMPARE(start.value("title").toString(), QString("Startseite"));
+        QVERIFY(!visible(start, "iconZurueck"));
+        QVERIFY(!visible(start, "iconFavoriten"));
+        QVERIFY(visible(start, "iconImpressum"));
+
+        QVERIFY(done(app.send("tap iconImpressum")));
+        QJsonObject imprint = app.dump();
+        QCOMPARE(imprint.value("viewData").toObject().value("ViewID").toString(), QString("Impressum"));
+        QVERIFY(visible(imprint, "iconZurueck"));
+        QCOMPARE(named(imprint, "label").value(0).value("text").toString(), QString("Impressum"));
+
+        const auto tapButton = [&](const QString& caption) {
+            const int line = lineWithText(app.dump(), "button", caption);
+            bringIntoView(app, line);
+            return app.send(QString("tap hGruppe#%1/button").arg(line));
+        };
+        const QStringList rating = app.openedUrls(tapButton("Jetzt bewerten!"));
+        QCOMPARE(rating.size(), 1);
+        QVERIFY(rating[0].startsWith("itms-apps://apps.apple.com/app/id"));
+        const QStringList mail = app.openedUrls(tapButton("Feedback senden"));
+        QCOMPARE(mail.size(), 1);
+        QVERIFY(mail[0].startsWith("mailto:"));
+        QVERIFY(mail[0].contains("subject=Feedback%20'Wiegenwacht'%20&body=Schreib%20uns!"));
+        QVERIFY(done(tapButton("Bildverzeichnis")));
+        QCOMPARE(app.dump().value("depth").toInt(), 3);
+        QVERIFY(done(app.send("back")));
+        QVERIFY(done(app.send("back")));
+        QCOMPARE(app.dump().value("depth").toInt(), 1);
+
+        // Kitchen → poisoning → the plant pictures: a link to the plants opens the plant screen.
+        QVERIFY(done(app.send("tab 2")));
+        const int kitchen = [&] {
+            const QList<QJsonObject> titles = named(app.dump(), "Titel");
+            for (int i = 0; i < titles.size(); ++i)
+                if (titles[i].value("text") == "Küche")
+                    return i;
+            return -1;
+        }();
+        QVERIFY(kitchen >= 0);
+        QVERIFY(done(app.send(QString("tap ViewsInGruppeInnerClass0#%1").arg(kitchen))));
+        QVERIFY(done(app.send(QString("tap hGruppe#%1").arg(lineWithText(app.dump(), "textLabel", "Vergiftung")))));
+        QJsonObject poisoning = app.dump();
+        QCOMPARE(poisoning.value("viewData").toObject().value("ViewID").toString(), QString("Kueche_Vergiftung"));
+        if (visible(poisoning, "B_NoAds")) {
+            const QStringList full = app.openedUrls(app.send("tap B_NoAds"));
+            QCOMPARE(full.size(), 1);
+            QVERIFY(full[0].startsWith("itms-apps://apps.apple.com/app/id"));
+        }
+        const int plants = lineWithText(poisoning, "textLabel", "Zur Giftpflanzen-Bildersuche");
+        bringIntoView(app, plants);
+        QVERIFY(done(app.send(QString("tap hGruppe#%1").arg(plants))));
+        QJsonObject plantScreen = app.dump();
+        QCOMPARE(plantScreen.value("screen").toString(), QString("StandardView_Giftpflanzen"));
+        QCOMPARE(plantScreen.value("depth").toInt(), 4);
+        QVERIFY(visible(plantScreen, "iconZurueck"));
+
+        // A sibling app's store page from the maker's page.
+        QVERIFY(done(app.send("tab 6")));
+        const QStringList sibling = app.openedUrls(tapButton("App anschauen"));
+        QCOMPARE(sibling.size(), 1);
+        QVERIFY(sibling[0].startsWith("itms-apps://apps.apple.com/app/id"));
+
+        const QList<QJsonObject> missing = app.send("tap keinSolchesDing");
+        QVERIFY(!missing.isEmpty() && missing.last().contains("error"));
+    }
+
+    // A kill right after a tick loses nothing; positions and the tab survive going to the
+    // background followed by a kill, and SIGTERM saves like closing.
+    void nothingIsLostToAKill()
+    {
+        const QString store = dir_.filePath("kill.sqlite");
+        int item = -1;
+        {
+            Session app(store);
+            QVERIFY(done(app.send("tab 3")));
+            QVERIFY(done(app.send("tap ViewsInGruppeInnerClass0#0")));
+            const QJsonObject garden = app.dump();
+            item = lineWhere(garden, [](const QJsonObject& l) { return !firstNamed(l, "checkbox").isEmpty(); });
+            bringIntoView(app, item);
+            QVERIFY(done(app.send(QString("tap hGruppe#%1").arg(item))));
+            app.end(SIGKILL);
+        }
+        {
+            Session app(store);
+            QVERIFY(done(app.send("tab 3")));
+            QVERIFY(done(app.send("tap ViewsInGruppeInnerClass0#0")));
+            QVERIFY(firstNamed(named(app.dump(), "hGruppe")[item], "checkbox").value("checked").toBool());
+            QVERIFY(done(app.send("tab 1")));
+            QVERIFY(done(app.send("scroll scroller 400")));
+            QVERIFY(done(app.send("background")));
+            app.end(SIGKILL);
+        }
+        {
+            Session app(store);
+            const QJsonObject start = app.dump();
+            QCOMPARE(start.value("tab").toInt(), 1);
+            QCOMPARE(named(start, "scroller").value(0).value("contentY").toDouble(), 400.0);
+            QVERIFY(done(app.send("tab 4")));
+            app.end(SIGTERM);
+        }
+        {
+            Session app(store);
+            QCOMPARE(app.dump().value("tab").toInt(), 4);
+        }
+    }
+
+    // The banner arrives through the ad service and shrinks the frame once; it never covers content.
+    void bannerShrinksTheFrameOnce()
+    {
+        Session app(dir_.filePath("banner.sqlite"));
+        const QJsonObject before = app.dump().value("frame").toObject();
+        const double host = before.value("hostHeight").toDouble();
+        QCOMPARE(before.value("y").toDouble(), host * 0.015);
+        QCOMPARE(before.value("height").toDouble(), host - host * 0.015);
+        app.send("banner 0");
+        QCOMPARE(app.dump().value("frame").toObject().value("height").toDouble(), before.value("height").toDouble());
+        app.send("adscreen 640");
+        app.send("banner 50");
+        const double shrunk = host - host * 0.015 - 50 * host / 640 - host * 0.03;
+        QCOMPARE(app.dump().value("frame").toObject().value("height").toDouble(), std::round(shrunk * 1000) / 1000);
+        app.send("banner 80");
+        const QJsonObject after = app.dump();
+        QCOMPARE(after.value("frame").toObject().value("height").toDouble(), std::round(shrunk * 1000) / 1000);
+        const QJsonObject scroller = named(after, "scroller").value(0);
+        QVERIFY(scroller.value("y").toDouble() + scroller.value("height").toDouble() <= host - 50 * host / 640);
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+QTEST_GUILESS_MAIN(EndToEnd)
+#include "EndToEndTest.moc"
