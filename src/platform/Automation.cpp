@@ -52,6 +52,15 @@ void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& matches)
     }
 }
 
+// Lays out what is waiting for layout, children before their parents, so that positions are those
+// the next frame will show.
+void polishTree(QQuickItem* item)
+{
+    for (QQuickItem* child : item->childItems())
+        polishTree(child);
+    item->ensurePolished();
+}
+
 QString typeName(const QObject* object)
 {
     QString name = QString::fromLatin1(object->metaObject()->className());
@@ -206,6 +215,7 @@ void Automation::finishCommand(const QString& command, qint64 startedNs)
 
 bool Automation::run(const QString& command, QString& error)
 {
+    polishTree(window_.contentItem());
     const QString verb = command.section(' ', 0, 0);
     const QString target = command.section(' ', 1, 1);
     const QString rest = command.section(' ', 2);

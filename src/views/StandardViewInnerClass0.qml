@@ -13,6 +13,7 @@ Item {
     property var screen
     property bool checked: line.checked
     readonly property bool hasCheckbox: has("checkbox")
+    readonly property real boxSize: 40 * line.checkboxScale
     property real topPadding: line.topPadding
     property real leftPadding: line.leftPadding
     property real rightPadding: line.rightPadding
@@ -48,7 +49,7 @@ Item {
                 objectName: "checkbox"
                 readonly property bool checked: hGruppe.checked
                 source: "qrc:/assets/icons/" + (hGruppe.checked ? "Icon_CB_1" : "Icon_CB_0") + ".svg"
-                width: 30 * line.checkboxScale
+                width: hGruppe.boxSize
                 height: width
                 sourceSize.width: width * App_Template.unitScale
                 Accessible.role: Accessible.CheckBox
@@ -72,7 +73,7 @@ Item {
             sourceComponent: Image {
                 objectName: "linkIcon"
                 source: "qrc:/assets/icons/Icon_Link.svg"
-                width: 26 * line.checkboxScale
+                width: 32 * line.checkboxScale
                 height: width
                 sourceSize.width: width * App_Template.unitScale
                 Accessible.ignored: true
@@ -88,7 +89,9 @@ Item {
                 text: line.text
                 wrapMode: Text.Wrap
                 leftPadding: line.textLeftPadding !== undefined ? line.textLeftPadding : 0
-                topPadding: hGruppe.hasCheckbox ? (30 * line.checkboxScale - font.pixelSize * 1.2) / 2 : 0
+                // The first line of text sits level with the box or the link marker.
+                topPadding: hGruppe.hasCheckbox ? Math.max(0, (hGruppe.boxSize - font.pixelSize * 1.3) / 2)
+                          : hGruppe.has("linkIcon") ? Math.max(0, (32 * line.checkboxScale - font.pixelSize * 1.3) / 2) : 0
                 font.family: Theme.regular
                 font.pixelSize: Theme.size("Inhalt_Label_Text")
                 font.underline: line.textUnderlined
@@ -202,10 +205,24 @@ Item {
     Component {
         id: areaComponent
         TextArea {
+            id: area
             objectName: "eingabe"
             text: line.inputText
             placeholderText: line.inputPrompt
+            // The prompt is one or two sentences: drawn below, wrapped, instead of cut to one line.
+            placeholderTextColor: "transparent"
             wrapMode: TextEdit.Wrap
+            Text {
+                x: area.leftPadding
+                y: area.topPadding
+                width: area.width - area.leftPadding - area.rightPadding
+                visible: area.length === 0 && !area.preeditText
+                text: area.placeholderText
+                wrapMode: Text.Wrap
+                font: area.font
+                color: Theme.muted
+                Accessible.ignored: true
+            }
             font.family: Theme.regular
             font.pixelSize: Theme.size("Inhalt_Text_Input")
             background: Rectangle { border.color: Theme.inputBorder; border.width: 1; color: "#fbfcfd" }
