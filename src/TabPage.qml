@@ -28,7 +28,7 @@ Item {
 
     // A tab builds its first screen when it is first shown, once the page has its size.
     function ensureScreen() { if (current && !screen) rebuild() }
-    onCurrentChanged: Qt.callLater(ensureScreen)
+    onCurrentChanged: width > 0 && height > 0 ? ensureScreen() : Qt.callLater(ensureScreen)
     Component.onCompleted: Qt.callLater(ensureScreen)
     Connections {
         target: App_Template

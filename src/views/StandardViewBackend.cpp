@@ -3,6 +3,10 @@
 #include "App_Template.h"
 #include "Content/ViewHandler.h"
 
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+
 namespace {
 
 const char* controlName(Control c)
@@ -23,6 +27,31 @@ const char* controlName(Control c)
 QString qs(const std::string& s)
 {
     return QString::fromStdString(s);
+}
+
+// Height over width of a picture, from its SVG root, so a line has its height before the picture is
+// drawn. Read once per picture.
+double pictureAspect(const std::string& resourcePath)
+{
+    static QHash<QString, double> known;
+    const QString path = qs(resourcePath);
+    if (const auto it = known.constFind(path); it != known.constEnd())
+        return *it;
+    double aspect = 0;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        static const QRegularExpression root("<svg\\b[^>]*>");
+        static const QRegularExpression width("\\bwidth=\"([0-9.]+)\"");
+        static const QRegularExpression height("\\bheight=\"([0-9.]+)\"");
+        const QString head = QString::fromUtf8(file.read(1024));
+        const QString svg = root.match(head).captured(0);
+        const double w = width.match(svg).captured(1).toDouble();
+        const double h = height.match(svg).captured(1).toDouble();
+        if (w > 0 && h > 0)
+            aspect = h / w;
+    }
+    known.insert(path, aspect);
+    return aspect;
 }
 
 } // namespace
@@ -92,6 +121,7 @@ QVariantMap StandardViewBackend::toMap(const LineSpec& line)
         {"headingTopPadding", line.headingTopPadding ? QVariant(*line.headingTopPadding) : QVariant()},
         {"pictureName", qs(line.pictureName)},
         {"pictureSource", line.pictureSource ? "qrc" + qs(*line.pictureSource) : QString()},
+        {"pictureAspect", line.pictureSource ? pictureAspect(*line.pictureSource) : 0.0},
         {"buttonCaption", qs(line.buttonCaption)},
         {"selectionTitles", titles},
         {"selectionIndex", line.selectionIndex},
