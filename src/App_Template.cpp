@@ -5,6 +5,7 @@
 #include "Content/ToolKit.h"
 #include "Content/ViewHandler.h"
 #include "views/QtRecord.h"
+#include "views/StandardViewBackend.h"
 
 #include <QGuiApplication>
 #include <QJSEngine>
@@ -192,6 +193,20 @@ void App_Template::saveNavigationState()
     state.selectedTab = currentTab_;
     state.stacks = stacks_;
     state.save(store_);
+}
+
+void App_Template::trackBuild(LineModel* lines)
+{
+    building_.removeIf([](const QPointer<LineModel>& known) { return !known || known->complete(); });
+    building_.append(lines);
+}
+
+bool App_Template::buildsPending() const
+{
+    for (const QPointer<LineModel>& lines : building_)
+        if (lines && !lines->complete())
+            return true;
+    return false;
 }
 
 void App_Template::onApplicationState(Qt::ApplicationState state)

@@ -14,12 +14,14 @@
 #include "views/StandardView.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
 
+class LineModel;
 class QQmlEngine;
 class QJSEngine;
 
@@ -91,6 +93,11 @@ public:
     // What the platform reports: any state but active means the app may be ended without notice.
     void onApplicationState(Qt::ApplicationState state);
 
+    // Screens that are still creating lines after their first frame; the automation waits for them
+    // before its next command, so a script always meets whole screens.
+    void trackBuild(LineModel* lines);
+    bool buildsPending() const;
+
     // The list a plain group screen shows (its full screen comes with the group list).
     Q_INVOKABLE QVariantList groupEntries(const QString& groupID);
     Q_INVOKABLE void openGroupEntry(int tab, const QString& groupID, int index);
@@ -118,4 +125,5 @@ private:
     double bannerHeight_ = 0;
     int currentTab_ = 1;
     std::array<RecordList, NavigationState::kTabs> stacks_{};
+    QList<QPointer<LineModel>> building_;
 };

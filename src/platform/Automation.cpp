@@ -124,6 +124,19 @@ void Automation::readStdin()
     }
 }
 
+// Screens create the lines below their first screenful after the first frame; the next command
+// meets them whole.
+void Automation::whenBuilt(std::function<void()> next, int attempts)
+{
+    if (!app_.buildsPending() || attempts <= 0) {
+        QTimer::singleShot(0, this, std::move(next));
+        return;
+    }
+    QTimer::singleShot(10, this, [this, next = std::move(next), attempts]() mutable {
+        whenBuilt(std::move(next), attempts - 1);
+    });
+}
+
 void Automation::start()
 {
     // Items are laid out only for a frame: the first command waits for the first frame.
@@ -131,7 +144,7 @@ void Automation::start()
     auto begin = [this, started] {
         if (std::exchange(*started, true))
             return;
-        QTimer::singleShot(0, this, &Automation::runNext);
+        whenBuilt([this] { runNext(); });
     };
     connect(&window_, &QQuickWindow::frameSwapped, this, begin, Qt::SingleShotConnection);
     QTimer::singleShot(kFrameTimeoutMs, this, begin);
@@ -199,7 +212,7 @@ void Automation::finishCommand(const QString& command, qint64 startedNs)
         *finished = true;
         const double ms = static_cast<double>(startedNs + timer->nsecsElapsed()) / 1e6;
         out_ << line({{"done", command}, {"ms", std::round(ms * 1000) / 1000}}) << Qt::endl;
-        QTimer::singleShot(0, this, &Automation::runNext);
+        whenBuilt([this] { runNext(); });
     };
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(&window_, &QQuickWindow::frameSwapped, this, [report, connection] {

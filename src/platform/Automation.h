@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 
 class QQuickItem;
 class QQuickWindow;
@@ -33,6 +35,7 @@ public:
 
 private:
     void runNext();
+    void whenBuilt(std::function<void()> next, int attempts = 500);
     bool run(const QString& command, QString& error);
     void finishCommand(const QString& command, qint64 startedNs);
     void fail(const QString& error);

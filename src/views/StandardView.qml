@@ -15,13 +15,29 @@ Item {
 
     StandardViewBackend { id: backend; tab: screenRoot.tab }
 
+    // Creates lines until they reach `bottom` (in content coordinates) or all exist, laying them out
+    // as it goes, so the scroller knows its content where it is shown.
+    function fillTo(bottom) {
+        viewListe.forceLayout()
+        while (!backend.lineModel.complete && viewListe.height < bottom) {
+            backend.lineModel.revealMore(4)
+            viewListe.forceLayout()
+        }
+    }
     function restorePosition() {
         const position = backend.storedPosition()
         if (position === undefined)
             return
-        // Lay the lines out now, so the scroller knows its content before it takes the position.
-        viewListe.forceLayout()
+        fillTo(position + scroller.height)
         scroller.contentY = position
+    }
+    Component.onCompleted: fillTo(scroller.height)
+    // The lines below the first screenful come in the frames after the first.
+    Timer {
+        interval: 16
+        repeat: true
+        running: !backend.lineModel.complete
+        onTriggered: backend.lineModel.revealMore(6)
     }
     function savePosition() { backend.savePosition(scroller.contentY) }
 
@@ -80,11 +96,10 @@ Item {
             objectName: "viewListe"
             width: scroller.width
             Repeater {
-                model: backend.lines
+                model: backend.lineModel
+                // The model's role "line" fills the renderer's required property of that name.
                 delegate: StandardViewInnerClass0 {
-                    required property var modelData
                     required property int index
-                    line: modelData
                     lineIndex: index
                     screen: screenRoot
                     width: viewListe.width

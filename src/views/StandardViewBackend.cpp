@@ -56,6 +56,40 @@ double pictureAspect(const std::string& resourcePath)
 
 } // namespace
 
+void LineModel::reset(QVariantList lines)
+{
+    beginResetModel();
+    lines_ = std::move(lines);
+    revealed_ = 0;
+    endResetModel();
+    emit completeChanged();
+}
+
+int LineModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(revealed_);
+}
+
+QVariant LineModel::data(const QModelIndex& index, int role) const
+{
+    if (role != LineRole || !index.isValid() || index.row() >= revealed_)
+        return {};
+    return lines_[index.row()];
+}
+
+bool LineModel::revealMore(int count)
+{
+    if (complete() || count <= 0)
+        return false;
+    const qsizetype last = std::min(lines_.size(), revealed_ + count) - 1;
+    beginInsertRows({}, static_cast<int>(revealed_), static_cast<int>(last));
+    revealed_ = last + 1;
+    endInsertRows();
+    if (complete())
+        emit completeChanged();
+    return true;
+}
+
 StandardViewBackend::StandardViewBackend(QObject* parent)
     : QObject(parent), store_(App_Template::instance()->store())
 {
@@ -70,11 +104,13 @@ void StandardViewBackend::setTab(int tab)
     head_ = ViewHandler::gibKopf(viewData_.textOr("ViewID"), store_);
     rows_ = ViewHandler::gibInhalteVonView(head_, store_);
     buttons_ = StandardView::buttons(viewData_, head_, store_);
-    lines_.clear();
+    QVariantList lines;
     for (const Record& r : rows_) {
         // The renderer asks for the design record again for every line.
-        lines_.append(toMap(StandardViewInnerClass0::build(r, designHandler_.gibDesign(store_), store_)));
+        lines.append(toMap(StandardViewInnerClass0::build(r, designHandler_.gibDesign(store_), store_)));
     }
+    lineModel_.reset(std::move(lines));
+    App_Template::instance()->trackBuild(&lineModel_);
     emit built();
 }
 

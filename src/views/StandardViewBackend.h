@@ -8,11 +8,38 @@
 #include "views/StandardView.h"
 #include "views/StandardViewInnerClass0.h"
 
+#include <QAbstractListModel>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
+
+// The screen's lines as a model that is revealed in steps: what fills the first frame is created
+// before it, the rest in the frames after. Every line is still created once and never given another row.
+class LineModel : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(bool complete READ complete NOTIFY completeChanged)
+public:
+    enum Role { LineRole = Qt::UserRole + 1 };
+    explicit LineModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
+
+    void reset(QVariantList lines);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override { return {{LineRole, "line"}}; }
+
+    bool complete() const { return revealed_ >= lines_.size(); }
+    // Creates up to count more lines; returns whether any were left.
+    Q_INVOKABLE bool revealMore(int count);
+
+signals:
+    void completeChanged();
+
+private:
+    QVariantList lines_;
+    qsizetype revealed_ = 0;
+};
 
 class StandardViewBackend : public QObject {
     Q_OBJECT
@@ -25,7 +52,7 @@ class StandardViewBackend : public QObject {
     Q_PROPERTY(bool showFavoriten READ showFavoriten NOTIFY built)
     Q_PROPERTY(bool favoritIstGesetzt READ favoritIstGesetzt NOTIFY favouriteChanged)
     Q_PROPERTY(bool showNoAds READ showNoAds NOTIFY built)
-    Q_PROPERTY(QVariantList lines READ lines NOTIFY built)
+    Q_PROPERTY(LineModel* lineModel READ lineModel CONSTANT)
 
 public:
     explicit StandardViewBackend(QObject* parent = nullptr);
@@ -41,7 +68,7 @@ public:
     bool showFavoriten() const { return buttons_.favoriten; }
     bool favoritIstGesetzt() const { return buttons_.favoritIstGesetzt; }
     bool showNoAds() const { return buttons_.noAds; }
-    QVariantList lines() const { return lines_; }
+    LineModel* lineModel() { return &lineModel_; }
 
     Q_INVOKABLE bool toggle(int line);
     Q_INVOKABLE void link(int line);
@@ -72,5 +99,5 @@ private:
     Record head_;
     RecordList rows_;
     StandardViewButtons buttons_;
-    QVariantList lines_;
+    LineModel lineModel_;
 };

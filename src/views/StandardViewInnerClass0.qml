@@ -9,7 +9,7 @@ import Wiegenwacht
 Item {
     id: hGruppe
     objectName: "hGruppe"
-    property var line
+    required property var line
     property int lineIndex
     property var screen
     property bool checked: line.checked
@@ -38,7 +38,11 @@ Item {
     implicitHeight: topPadding + controls.height + 4
     height: implicitHeight
 
-    Component.onCompleted: if (line.restoresPosition) screen.restorePosition()
+    Component.onCompleted: {
+        controls.forceLayout()
+        if (line.restoresPosition)
+            screen.restorePosition()
+    }
 
     MouseArea {
         anchors.fill: parent
@@ -56,6 +60,8 @@ Item {
             model: line.controls
             Loader {
                 required property string modelData
+                // Built once the line knows its width, so nothing is laid out for a width it never has.
+                active: hGruppe.width > 0
                 sourceComponent: modelData === "checkbox" ? checkboxComponent
                                : modelData === "linkIcon" ? linkIconComponent
                                : modelData === "textLabel" ? textComponent
