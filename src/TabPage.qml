@@ -27,9 +27,11 @@ Item {
     }
 
     // A tab builds its first screen when it is first shown, once the page has its size.
-    function ensureScreen() { if (current && !screen) rebuild() }
-    onCurrentChanged: width > 0 && height > 0 ? ensureScreen() : Qt.callLater(ensureScreen)
-    Component.onCompleted: Qt.callLater(ensureScreen)
+    function ensureScreen() { if (current && !screen && width > 0 && height > 0) rebuild() }
+    onCurrentChanged: ensureScreen()
+    onWidthChanged: ensureScreen()
+    onHeightChanged: ensureScreen()
+    Component.onCompleted: ensureScreen()
     Connections {
         target: App_Template
         function onStackChanged(changedTab) { if (changedTab === page.tab) page.rebuild() }

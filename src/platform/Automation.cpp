@@ -29,6 +29,7 @@
 namespace {
 
 constexpr int kFrameTimeoutMs = 3000;
+constexpr int kBuildWaits = 500; // of 10 ms
 
 QString line(const QJsonObject& object)
 {
@@ -124,19 +125,6 @@ void Automation::readStdin()
     }
 }
 
-// Screens create the lines below their first screenful after the first frame; the next command
-// meets them whole.
-void Automation::whenBuilt(std::function<void()> next, int attempts)
-{
-    if (!app_.buildsPending() || attempts <= 0) {
-        QTimer::singleShot(0, this, std::move(next));
-        return;
-    }
-    QTimer::singleShot(10, this, [this, next = std::move(next), attempts]() mutable {
-        whenBuilt(std::move(next), attempts - 1);
-    });
-}
-
 void Automation::start()
 {
     // Items are laid out only for a frame: the first command waits for the first frame.
@@ -144,7 +132,7 @@ void Automation::start()
     auto begin = [this, started] {
         if (std::exchange(*started, true))
             return;
-        whenBuilt([this] { runNext(); });
+        runNext();
     };
     connect(&window_, &QQuickWindow::frameSwapped, this, begin, Qt::SingleShotConnection);
     QTimer::singleShot(kFrameTimeoutMs, this, begin);
@@ -177,6 +165,15 @@ void Automation::runNext()
         return;
     }
     const QString command = queue_.takeFirst().trimmed();
+    // Screens create the lines below their first screenful after the first frame: a command meets
+    // whole screens. Quitting needs none, so a script of just "quit" ends right after the first frame.
+    if (command != "quit" && app_.buildsPending() && buildWaits_ < kBuildWaits) {
+        queue_.prepend(command);
+        ++buildWaits_;
+        QTimer::singleShot(10, this, &Automation::runNext);
+        return;
+    }
+    buildWaits_ = 0;
 
     const QString verb = command.section(' ', 0, 0);
     if (verb == "wait") {
@@ -212,7 +209,7 @@ void Automation::finishCommand(const QString& command, qint64 startedNs)
         *finished = true;
         const double ms = static_cast<double>(startedNs + timer->nsecsElapsed()) / 1e6;
         out_ << line({{"done", command}, {"ms", std::round(ms * 1000) / 1000}}) << Qt::endl;
-        whenBuilt([this] { runNext(); });
+        QTimer::singleShot(0, this, &Automation::runNext);
     };
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(&window_, &QQuickWindow::frameSwapped, this, [report, connection] {

@@ -5,8 +5,6 @@
 #include <QObject>
 #include <QStringList>
 
-#include <functional>
-
 
 class QQuickItem;
 class QQuickWindow;
@@ -35,7 +33,6 @@ public:
 
 private:
     void runNext();
-    void whenBuilt(std::function<void()> next, int attempts = 500);
     bool run(const QString& command, QString& error);
     void finishCommand(const QString& command, qint64 startedNs);
     void fail(const QString& error);
@@ -58,5 +55,6 @@ private:
     bool waitingForInput_ = false;
     QTextStream& out_;
     bool savesState_ = true;
+    int buildWaits_ = 0;
     ulong eventTime_ = 1000;
 };
