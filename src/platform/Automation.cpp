@@ -3,6 +3,7 @@
 #include "App_Template.h"
 #include "platform/DesktopAdServices.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -65,7 +66,8 @@ void polishTree(QQuickItem* item)
 QString typeName(const QObject* object)
 {
     QString name = QString::fromLatin1(object->metaObject()->className());
-    name.remove(QRegularExpression("_QML(TYPE)?_\\d+$"));
+    // QML types carry generated suffixes, sometimes two ("X_QMLTYPE_18_QML_26").
+    name.remove(QRegularExpression("(_QML(TYPE)?_\\d+)+$"));
     if (name.startsWith("QQuick"))
         name = name.mid(6);
     return name;
@@ -423,6 +425,14 @@ QJsonArray namedTree(QQuickItem* item, QQuickItem* host)
                 node.insert(key, rounded(value.toDouble()));
             else
                 node.insert(key, QJsonValue::fromVariant(value));
+        }
+        // What a screen reader would announce for the item.
+        if (QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(child)) {
+            const QString name = accessible->text(QAccessible::Name);
+            if (!name.isEmpty())
+                node.insert("accessibleName", name);
+            if (accessible->state().checkable)
+                node.insert("accessibleChecked", bool(accessible->state().checked));
         }
         if (!below.isEmpty())
             node.insert("children", below);

@@ -162,12 +162,13 @@ Item {
             asynchronous: true
             fillMode: Image.PreserveAspectFit
             Accessible.role: Accessible.Graphic
-            Accessible.name: "Bild: " + line.pictureName
+            Accessible.name: "Bild: " + line.pictureName.split("_").join(", ")
         }
     }
     Component {
         id: buttonComponent
         Button {
+            id: button
             objectName: "button"
             width: hGruppe.fillWidth
             text: line.buttonCaption
@@ -175,6 +176,15 @@ Item {
             font.pixelSize: Theme.size("Inhalt_Button")
             onClicked: hGruppe.runLink()
             Accessible.name: text
+            // The caption itself, so that no item of the control's style takes a name of the line's.
+            contentItem: Text {
+                text: button.text
+                font: button.font
+                color: Theme.text
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                elide: Text.ElideRight
+            }
         }
     }
     Component {

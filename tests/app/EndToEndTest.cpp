@@ -370,6 +370,45 @@ private slots:
         QVERIFY(scroller.value("y").toDouble() + scroller.value("height").toDouble() <= host - 50 * host / 640);
     }
 
+    // Every control a user can reach says what it is, and a tick box says whether it is ticked.
+    void controlsHaveAccessibleNames()
+    {
+        Session app(dir_.filePath("a11y.sqlite"));
+        const QStringList controls{"iconZurueck", "iconImpressum", "iconFavoriten", "B_NoAds", "checkbox",
+                                   "textLabel", "label", "bild", "button", "eingabe"};
+        QStringList faults;
+        // The number of ticked boxes; what is missing goes to faults.
+        const auto checkScreen = [&](const QJsonObject& dump) {
+            QList<QJsonObject> all;
+            flatten(dump.value("items").toArray(), all);
+            int checked = 0;
+            for (const QJsonObject& item : all) {
+                const QString name = item.value("name").toString();
+                if (!controls.contains(name) || !item.value("visible").toBool())
+                    continue;
+                if (item.value("accessibleName").toString().isEmpty())
+                    faults << dump.value("title").toString() + ": " + name + " has no accessible name";
+                if (name == "checkbox" && item.value("accessibleChecked") != item.value("checked"))
+                    faults << dump.value("title").toString() + ": a box does not announce its state";
+                checked += name == "checkbox" && item.value("checked").toBool();
+            }
+            return checked;
+        };
+        checkScreen(app.dump());
+        QVERIFY(done(app.send("tap iconImpressum")));
+        checkScreen(app.dump());
+        QVERIFY(done(app.send("tab 2")));
+        QVERIFY(done(app.send("tap ViewsInGruppeInnerClass0#0")));
+        QVERIFY(done(app.send(QString("tap hGruppe#%1").arg(lineWithText(app.dump(), "textLabel", "Verletzung")))));
+        const QJsonObject list = app.dump();
+        QCOMPARE(checkScreen(list), 0);
+        const int item = lineWhere(list, [](const QJsonObject& l) { return !firstNamed(l, "checkbox").isEmpty(); });
+        bringIntoView(app, item);
+        QVERIFY(done(app.send(QString("tap hGruppe#%1/checkbox").arg(item))));
+        QCOMPARE(checkScreen(app.dump()), 1);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    }
+
 private:
     QTemporaryDir dir_;
 };
