@@ -16,9 +16,29 @@ Window {
     readonly property var tabIcons: ["Tab_Stern", "Tab_Haus", "Tab_ZaunHaus", "Tab_Ausrufezeichen", "Tab_Pflanze", "Tab_Buchstabe"]
     readonly property var tabNames: ["Startseite", "Drinnen", "Draußen", "Tipps", "Giftpflanzen", "Weitere Apps des Herstellers"]
 
+    function goBack() {
+        for (let i = 0; i < tabs.children.length; ++i) {
+            const page = tabs.children[i]
+            if (page.isTabPage && page.current && page.screen)
+                page.screen.goBack()
+        }
+    }
+
     Item {
         id: host
         objectName: "host"
+        // Android's back key and Escape on the desktop do what the back button does; keys a text
+        // field does not take reach here.
+        focus: true
+        Keys.onBackPressed: window.goBack()
+        Keys.onEscapePressed: window.goBack()
+        Component.onCompleted: forceActiveFocus()
+        // A new screen takes the place of the one that had the focus: the keys come back here.
+        Connections {
+            target: App_Template
+            function onStackChanged() { host.forceActiveFocus() }
+            function onCurrentTabChanged() { host.forceActiveFocus() }
+        }
         width: App_Template.hostWidth
         height: App_Template.hostHeight
         scale: App_Template.unitScale

@@ -39,6 +39,8 @@ Item {
         running: !backend.lineModel.complete
         onTriggered: backend.lineModel.revealMore(6)
     }
+    // The platform's back key does what the back button does, where there is one.
+    function goBack() { if (backend.showBack) backend.back() }
     function savePosition() { backend.savePosition(scroller.contentY) }
 
     onActiveChanged: active ? restorePosition() : savePosition()

@@ -10,6 +10,7 @@ Item {
     property bool active: false
     readonly property string kind: "StandardView_Giftpflanzen"
     readonly property var viewData: App_Template.topViewData(tab)
+    function goBack() { if (viewData.ZurueckButton === "x") App_Template.pop(tab) }
 
     ActionBar {
         id: actionBar
