@@ -124,7 +124,7 @@ QString StandardViewBackend::viewID() const
     return qs(head_.textOr("ViewID", viewData_.textOr("ViewID")));
 }
 
-QVariantMap StandardViewBackend::toMap(const LineSpec& line)
+QVariantMap StandardViewBackend::toMap(const LinePlan& line)
 {
     QStringList controls;
     for (Control c : line.controls)

@@ -89,7 +89,7 @@ signals:
     void favouriteChanged();
 
 private:
-    static QVariantMap toMap(const LineSpec& line);
+    static QVariantMap toMap(const LinePlan& line);
     const Record* row(int line) const;
 
     int tab_ = 0;

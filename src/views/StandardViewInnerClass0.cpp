@@ -30,7 +30,7 @@ bool isOneOf(const Record& row, std::string_view field, std::initializer_list<st
 // The key an entry of a selection list is chosen by.
 constexpr std::string_view kEntryKey = "SprachID";
 
-void buildSelection(const Record& row, const Record& design, PersistentStore& store, LineSpec& line)
+void buildSelection(const Record& row, const Record& design, PersistentStore& store, LinePlan& line)
 {
     const std::string listName = row.textOr("Auswahl_Daten");
     const RecordList entries = MetadatenHandler::gibListe(listName).value_or(RecordList{});
@@ -57,7 +57,7 @@ void buildSelection(const Record& row, const Record& design, PersistentStore& st
 
 } // namespace
 
-bool LineSpec::has(Control c) const
+bool LinePlan::has(Control c) const
 {
     return std::find(controls.begin(), controls.end(), c) != controls.end();
 }
@@ -78,9 +78,9 @@ bool StandardViewInnerClass0::isLinkRow(const Record& row)
     return row.is("Typ_Ext_Link", "x") || isOneOf(row, "Typ_Int_Link", {"x", "g"}) || row.is("Typ_App_Link", "x");
 }
 
-LineSpec StandardViewInnerClass0::build(const Record& row, const Record& design, PersistentStore& store)
+LinePlan StandardViewInnerClass0::build(const Record& row, const Record& design, PersistentStore& store)
 {
-    LineSpec line;
+    LinePlan line;
     line.restoresPosition = row.is("Zeile", "02");
     const double zeilenHoehe = designValue(design, "ZeilenHoehe");
     const bool checkboxRow = isCheckboxRow(row);

@@ -1,7 +1,7 @@
 // StandardViewInnerClass0: turns one content row into one line, and handles the line's taps and edits.
 //
-// The line is described as plain data (LineSpec) so that its building rules are tested without a UI;
-// the QML delegate only draws what the spec says. Everything a line stores goes through the store's
+// The line is described as plain data (LinePlan) so that its building rules are tested without a UI;
+// the QML delegate only draws what that description says. Everything a line stores goes through the store's
 // saved-text functions at once.
 #pragma once
 
@@ -16,7 +16,7 @@ enum class Control { Checkbox, LinkIcon, TextLabel, Input, Heading, Picture, But
 
 enum class LineTap { None, Toggle, Link };
 
-struct LineSpec {
+struct LinePlan {
     // The line group's own paddings when no rule sets them.
     static constexpr double kDefaultLeftPadding = 15;
     static constexpr double kDefaultRightPadding = 15;
@@ -87,7 +87,7 @@ public:
     static bool isLinkRow(const Record& row);
 
     // Builds the line once; writes a preset tick state or a list's current entry as the rules say.
-    static LineSpec build(const Record& row, const Record& design, PersistentStore& store);
+    static LinePlan build(const Record& row, const Record& design, PersistentStore& store);
 
     // Toggles from the stored state, not from what the box shows; returns the new state.
     static bool toggle(const Record& row, PersistentStore& store);

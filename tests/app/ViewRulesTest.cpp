@@ -36,7 +36,7 @@ struct LineCase {
     bool tablet;
     std::vector<Control> controls;
     double left, top, right;
-    std::function<void(const LineSpec&)> more = [](const LineSpec&) {};
+    std::function<void(const LinePlan&)> more = [](const LinePlan&) {};
 };
 
 class LineBuilding : public ::testing::TestWithParam<LineCase> {};
@@ -45,7 +45,7 @@ TEST_P(LineBuilding, ControlsPaddingsAndSizes)
 {
     const LineCase& c = GetParam();
     PersistentStore store = PersistentStore::inMemory();
-    const LineSpec line = R::build(c.row, design(c.tablet), store);
+    const LinePlan line = R::build(c.row, design(c.tablet), store);
     EXPECT_EQ(line.controls, c.controls);
     EXPECT_DOUBLE_EQ(line.leftPadding, c.left);
     EXPECT_DOUBLE_EQ(line.topPadding, c.top);
@@ -54,15 +54,15 @@ TEST_P(LineBuilding, ControlsPaddingsAndSizes)
 }
 
 using C = Control;
-constexpr double kTop = LineSpec::kDefaultTopPadding;
-constexpr double kSide = LineSpec::kDefaultLeftPadding;
+constexpr double kTop = LinePlan::kDefaultTopPadding;
+constexpr double kSide = LinePlan::kDefaultLeftPadding;
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, LineBuilding,
     ::testing::Values(
         LineCase{"ChecklistItemTogglesOnTheWholeLine", row({{"Typ_CB", "x"}, {"Typ_Text", "x"}}), false,
                  {C::Checkbox, C::TextLabel}, 15, 10, kSide,
-                 [](const LineSpec& l) {
+                 [](const LinePlan& l) {
                      EXPECT_EQ(l.lineTap, LineTap::Toggle);
                      EXPECT_FALSE(l.checkboxTapOnly);
                      EXPECT_EQ(l.textLeftPadding, 0);
@@ -72,11 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
                  false, {C::Checkbox, C::TextLabel}, 79, 10, kSide},
         LineCase{"SubItemOnTablet", row({{"Typ_CB", "x"}, {"Typ_Text", "x"}, {"Typ_Einruecken", "1"}}), true,
                  {C::Checkbox, C::TextLabel}, 115, 10, kSide,
-                 [](const LineSpec& l) { EXPECT_DOUBLE_EQ(l.checkboxScale, 1.5); }},
+                 [](const LinePlan& l) { EXPECT_DOUBLE_EQ(l.checkboxScale, 1.5); }},
         LineCase{"TextLinkGetsMarkerAndLineTap",
                  row({{"Typ_Text", "x"}, {"Typ_Int_Link", "x"}, {"Typ_Einruecken", "1+"}, {"Zusatz_Inhalt", "Bad"}}),
                  false, {C::LinkIcon, C::TextLabel}, 99, kTop, kSide,
-                 [](const LineSpec& l) {
+                 [](const LinePlan& l) {
                      EXPECT_EQ(l.lineTap, LineTap::Link);
                      EXPECT_TRUE(l.textIsLink);
                      EXPECT_FALSE(l.textUnderlined);
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"CheckboxLinkTapsBoxAndTextApart",
                  row({{"Typ_CB", "x"}, {"Typ_Text", "x"}, {"Typ_Ext_Link", "x"}}), false,
                  {C::Checkbox, C::TextLabel}, 15, 10, kSide,
-                 [](const LineSpec& l) {
+                 [](const LinePlan& l) {
                      EXPECT_EQ(l.lineTap, LineTap::None);
                      EXPECT_TRUE(l.checkboxTapOnly);
                      EXPECT_TRUE(l.textUnderlined);
@@ -97,30 +97,30 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         LineCase{"HeadingUnderPictureHasNoSpace", row({{"Typ_Label", "1"}, {"Typ_Freilassen", "0"}}), true,
                  {C::Heading}, kSide, 0, kSide,
-                 [](const LineSpec& l) {
+                 [](const LinePlan& l) {
                      EXPECT_EQ(l.headingTopPadding, 0);
                      EXPECT_EQ(l.headingStyle, "Inhalt_Label");
                  }},
         LineCase{"SecondLevelHeadingKeepsItsStylePadding", row({{"Typ_Label", "2"}}), false, {C::Heading}, kSide,
                  kTop, kSide,
-                 [](const LineSpec& l) {
+                 [](const LinePlan& l) {
                      EXPECT_EQ(l.headingStyle, "Inhalt_Label_2");
                      EXPECT_FALSE(l.headingTopPadding);
                  }},
         LineCase{"HeadingInRow01", [] { Record r = row({{"Typ_Label", "x"}}); r.setText("Zeile", "01"); return r; }(),
                  false, {C::Heading}, kSide, kTop, kSide,
-                 [](const LineSpec& l) { EXPECT_EQ(l.headingTopPadding, 15); }},
+                 [](const LinePlan& l) { EXPECT_EQ(l.headingTopPadding, 15); }},
         LineCase{"PictureWithThreeLinesAbove", [] {
                      Record r = row({{"Typ_Bild", "x"}, {"Typ_Freilassen", "3"}});
                      r.setText("Inhalt", "Diele");
                      return r;
                  }(),
                  false, {C::Picture}, kSide, kTop + 105, kSide,
-                 [](const LineSpec& l) { EXPECT_EQ(l.pictureSource, MetadatenHandler::gibBild("Diele")); }},
+                 [](const LinePlan& l) { EXPECT_EQ(l.pictureSource, MetadatenHandler::gibBild("Diele")); }},
         LineCase{"UnregisteredPictureIsEmpty", row({{"Typ_Bild", "x"}}), false, {C::Picture}, kSide, kTop, kSide,
-                 [](const LineSpec& l) { EXPECT_FALSE(l.pictureSource); }},
+                 [](const LinePlan& l) { EXPECT_FALSE(l.pictureSource); }},
         LineCase{"NotesAreaOnPhone", row({{"Typ_Eingabe", "3"}}), false, {C::Input}, 15, kTop, 15,
-                 [](const LineSpec& l) {
+                 [](const LinePlan& l) {
                      EXPECT_DOUBLE_EQ(l.inputHeight, 210);
                      EXPECT_TRUE(l.inputMultiline);
                      EXPECT_FALSE(l.inputHalfWidth);
@@ -128,19 +128,19 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(l.inputPrompt, "Ist alles sicher?");
                  }},
         LineCase{"NotesAreaOnTabletIsFullWidth", row({{"Typ_Eingabe", "3"}}), true, {C::Input}, 15, kTop, 15,
-                 [](const LineSpec& l) {
+                 [](const LinePlan& l) {
                      EXPECT_DOUBLE_EQ(l.inputHeight, 300);
                      EXPECT_FALSE(l.inputHalfWidth);
                  }},
         LineCase{"FourLineArea", row({{"Typ_Eingabe", "2"}}), false, {C::Input}, 15, kTop, 15,
-                 [](const LineSpec& l) { EXPECT_DOUBLE_EQ(l.inputHeight, 140); }},
+                 [](const LinePlan& l) { EXPECT_DOUBLE_EQ(l.inputHeight, 140); }},
         LineCase{"SingleLineHalfWidthOnTablet", row({{"Typ_Eingabe", "1"}}), true, {C::Input}, 15, kTop, 15,
-                 [](const LineSpec& l) {
+                 [](const LinePlan& l) {
                      EXPECT_TRUE(l.inputHalfWidth);
                      EXPECT_DOUBLE_EQ(l.inputHeight, 100);
                  }},
         LineCase{"SingleLineFullWidthOnPhone", row({{"Typ_Eingabe", "x"}}), false, {C::Input}, 15, kTop, 15,
-                 [](const LineSpec& l) { EXPECT_FALSE(l.inputHalfWidth); }},
+                 [](const LinePlan& l) { EXPECT_FALSE(l.inputHalfWidth); }},
         LineCase{"Button", row({{"Typ_Button", "x"}, {"Typ_App_Link", "x"}}), false, {C::Button}, 15, kTop, 15},
         LineCase{"WiderIndentWithExtra", row({{"Typ_Text", "x"}, {"Typ_Einruecken", "2+"}}), true,
                  {C::TextLabel}, kSide + 195 + 20, kTop, kSide},
@@ -158,7 +158,7 @@ TEST(SelectionRow, FrameHeightAndFirstWrite)
     for (const bool tablet : {false, true}) {
         PersistentStore store = PersistentStore::inMemory();
         const Record selection = row({{"Typ_Auswahl", "x"}, {"Auswahl_Daten", "AppSprachen"}, {"Zusatz_Inhalt", "de"}});
-        const LineSpec line = R::build(selection, design(tablet), store);
+        const LinePlan line = R::build(selection, design(tablet), store);
         EXPECT_EQ(line.controls, std::vector<Control>{Control::Selection});
         EXPECT_DOUBLE_EQ(line.selectionHeight, tablet ? 225 : 150);
         EXPECT_DOUBLE_EQ(line.leftPadding, 12);
