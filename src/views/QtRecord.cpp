@@ -24,13 +24,4 @@ QVariantList toList(const RecordList& records)
     return list;
 }
 
-Record fromMap(const QVariantMap& map)
-{
-    Record record;
-    for (auto it = map.cbegin(); it != map.cend(); ++it)
-        if (it.value().typeId() == QMetaType::QString)
-            record.setText(it.key().toStdString(), it.value().toString().toStdString());
-    return record;
-}
-
 } // namespace qtrecord

@@ -11,7 +11,5 @@ namespace qtrecord {
 // Text fields become strings and number fields numbers; the field order is lost, which QML never needs.
 QVariantMap toMap(const Record& record);
 QVariantList toList(const RecordList& records);
-// Only text values are taken over: view data is plain text fields.
-Record fromMap(const QVariantMap& map);
 
 } // namespace qtrecord

@@ -8,8 +8,6 @@ Item {
     objectName: "StandardView"
     property int tab
     property bool active: false
-    readonly property string kind: "StandardView"
-    readonly property var viewData: App_Template.topViewData(tab)
     readonly property alias backend: backend
     readonly property alias scroller: scroller
 

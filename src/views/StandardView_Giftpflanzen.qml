@@ -8,7 +8,6 @@ Item {
     objectName: "StandardView_Giftpflanzen"
     property int tab
     property bool active: false
-    readonly property string kind: "StandardView_Giftpflanzen"
     readonly property var viewData: App_Template.topViewData(tab)
     function goBack() { if (viewData.ZurueckButton === "x") App_Template.pop(tab) }
 

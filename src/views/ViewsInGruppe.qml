@@ -8,7 +8,6 @@ Item {
     objectName: "ViewsInGruppe"
     property int tab
     property bool active: false
-    readonly property string kind: "ViewsInGruppe"
     readonly property var viewData: App_Template.topViewData(tab)
     function goBack() { if (viewData.ZurueckButton === "x") App_Template.pop(tab) }
     readonly property var entries: App_Template.groupEntries(viewData.ViewGruppeID || "")
