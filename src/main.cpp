@@ -191,11 +191,19 @@ int main(int argc, char* argv[])
             commands << QString("tab %1").arg(tab) << "wait 50"
                      << QString("shot %1/tab%2.png").arg(dir).arg(tab);
         commands << "tab 1";
-        automation = new Automation(*window, app, scriptedAds, commands, out);
+        // The automation's own lines are not this mode's output; only the pictures and where they are.
+        QString log;
+        QTextStream quiet(&log);
+        automation = new Automation(*window, app, scriptedAds, commands, quiet);
         // The first screens are shown, not saved as the user's place.
         automation->setSavesState(false);
         automation->start();
-        return application.exec();
+        const int result = application.exec();
+        if (result == 0)
+            out << "Wrote " << QDir(dir).absoluteFilePath("tab1.png") << " … tab6.png" << Qt::endl;
+        else
+            QTextStream(stderr) << log;
+        return result;
     }
     if (scripted) {
         automation = fromStdin ? new Automation(*window, app, scriptedAds, out)
