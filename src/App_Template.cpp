@@ -63,8 +63,8 @@ App_Template::App_Template(PersistentStore store, DeviceInfo device, AdService& 
     assert(!theApp);
     theApp = this;
     styles_ = styleValues(false);
-    frame_ = FrameGeometry::forHost(hostHeight());
-    frame_.y = 0; // the top margin comes once the frame is complete
+    // The frame fills the host until it is complete; then it takes its top margin.
+    frame_.hostHeight = hostHeight();
     frame_.height = hostHeight();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &App_Template::onApplicationState);
 }

@@ -73,6 +73,25 @@ QString typeName(const QObject* object)
     return name;
 }
 
+// A command's numeric argument; a text that is no number is the command's error.
+bool parseNumber(const QString& text, double& value, QString& error)
+{
+    bool ok = false;
+    value = text.toDouble(&ok);
+    if (!ok)
+        error = "not a number: " + text;
+    return ok;
+}
+
+// One key pressed and released, delivered as the window's own key events are.
+void sendKey(QQuickWindow& window, int key, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&window, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&window, &release);
+}
+
 // Design units to a thousandth: enough for layout checks, and readable.
 double rounded(double value)
 {
@@ -269,12 +288,9 @@ bool Automation::run(const QString& command, QString& error)
         QQuickItem* item = find(target, error);
         if (!item)
             return false;
-        bool ok = false;
-        const double value = rest.toDouble(&ok);
-        if (!ok) {
-            error = "not a number: " + rest;
+        double value = 0;
+        if (!parseNumber(rest, value, error))
             return false;
-        }
         if (verb == "select")
             item->setProperty("currentIndex", static_cast<int>(value));
         else
@@ -287,12 +303,9 @@ bool Automation::run(const QString& command, QString& error)
         return true;
     }
     if (verb == "banner" || verb == "adscreen") {
-        bool ok = false;
-        const double value = target.toDouble(&ok);
-        if (!ok) {
-            error = "not a number: " + target;
+        double value = 0;
+        if (!parseNumber(target, value, error))
             return false;
-        }
         if (verb == "banner")
             ads_.receive(value);
         else
@@ -370,12 +383,8 @@ void Automation::typeText(QQuickItem* item, const QString& text)
 {
     item->forceActiveFocus(Qt::MouseFocusReason);
     item->setProperty("cursorPosition", item->property("length"));
-    for (const QChar ch : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QCoreApplication::sendEvent(&window_, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-        QCoreApplication::sendEvent(&window_, &release);
-    }
+    for (const QChar ch : text)
+        sendKey(window_, 0, QString(ch));
 }
 
 void Automation::clearText(QQuickItem* item)
@@ -383,12 +392,8 @@ void Automation::clearText(QQuickItem* item)
     item->forceActiveFocus(Qt::MouseFocusReason);
     const int length = item->property("length").toInt();
     item->setProperty("cursorPosition", length);
-    for (int i = 0; i < length; ++i) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
-        QCoreApplication::sendEvent(&window_, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier);
-        QCoreApplication::sendEvent(&window_, &release);
-    }
+    for (int i = 0; i < length; ++i)
+        sendKey(window_, Qt::Key_Backspace);
 }
 
 namespace {
