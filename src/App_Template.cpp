@@ -214,30 +214,3 @@ void App_Template::onApplicationState(Qt::ApplicationState state)
     if (state != Qt::ApplicationActive)
         saveNavigationState();
 }
-
-QVariantList App_Template::groupEntries(const QString& groupID)
-{
-    return qtrecord::toList(ViewHandler::gibViewKoepfeAusGruppe(groupID.toStdString(), store_));
-}
-
-void App_Template::openGroupEntry(int tab, const QString& groupID, int index)
-{
-    const RecordList heads = ViewHandler::gibViewKoepfeAusGruppe(groupID.toStdString(), store_);
-    if (index < 0 || static_cast<std::size_t>(index) >= heads.size())
-        return;
-    const Record& head = heads[static_cast<std::size_t>(index)];
-    if (!ToolKit::stringEnthaelltVollversion(head.textOr("ViewTitel")))
-        return;
-    push(tab, head);
-}
-
-QVariantList App_Template::plantEntries()
-{
-    RecordList rows = ViewHandler::gibInhalteVonView(ViewHandler::gibKopf("Giftpflanzen", store_), store_);
-    if (rows.size() >= 2) {
-        rows.erase(rows.begin());
-        rows.pop_back();
-    }
-    ViewHandler::sortiereListe(rows, "Zusatz_Inhalt");
-    return qtrecord::toList(rows);
-}

@@ -98,11 +98,6 @@ public:
     void trackBuild(LineModel* lines);
     bool buildsPending() const;
 
-    // The list a plain group screen shows (its full screen comes with the group list).
-    Q_INVOKABLE QVariantList groupEntries(const QString& groupID);
-    Q_INVOKABLE void openGroupEntry(int tab, const QString& groupID, int index);
-    Q_INVOKABLE QVariantList plantEntries();
-
 signals:
     void currentTabChanged();
     void frameChanged();

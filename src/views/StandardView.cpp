@@ -8,24 +8,32 @@ constexpr std::string_view kFavoriten = "Favoriten";
 }
 
 StandardViewButtons StandardView::buttons(const Record& viewData, const Record& head, PersistentStore& store,
-                                          const BuildConfig& config)
+                                          const BuildConfig& config, const Catalogue& catalogue)
+{
+    StandardViewButtons b = buttonsWithoutFavourite(viewData, head, config);
+    b.favoriten = !head.is("Favoriten", "");
+    b.favoritIstGesetzt = b.favoriten && ViewHandler::pruefeIstViewInGruppe(head, kFavoriten, store, catalogue);
+    return b;
+}
+
+StandardViewButtons StandardView::buttonsWithoutFavourite(const Record& viewData, const Record& head,
+                                                          const BuildConfig& config)
 {
     StandardViewButtons b;
     b.impressum = !head.is("Impressum", "");
-    b.favoriten = !head.is("Favoriten", "");
-    b.favoritIstGesetzt = b.favoriten && ViewHandler::pruefeIstViewInGruppe(head, kFavoriten, store);
+    b.favoriten = false;
     b.noAds = !head.is("NoAds", "") && config.appVersion == "AD";
     b.back = viewData.has("ZurueckButton") ? !viewData.is("ZurueckButton", "") : !head.is("ZurueckButton", "");
     return b;
 }
 
-bool StandardView::toggleFavourite(const Record& head, PersistentStore& store)
+bool StandardView::toggleFavourite(const Record& head, PersistentStore& store, const Catalogue& catalogue)
 {
-    if (ViewHandler::pruefeIstViewInGruppe(head, kFavoriten, store)) {
-        ViewHandler::loescheViewAusGruppe(head, kFavoriten, store);
+    if (ViewHandler::pruefeIstViewInGruppe(head, kFavoriten, store, catalogue)) {
+        ViewHandler::loescheViewAusGruppe(head, kFavoriten, store, catalogue);
         return false;
     }
-    ViewHandler::speicherViewZurGruppe(head, kFavoriten, store);
+    ViewHandler::speicherViewZurGruppe(head, kFavoriten, store, catalogue);
     return true;
 }
 
@@ -39,16 +47,16 @@ std::string StandardView::positionKey(const Record& head)
     return head.textOr("ViewID") + "_Position";
 }
 
-void StandardView::savePosition(const Record& head, double verticalPosition, PersistentStore& store)
+void StandardView::savePosition(const std::string& key, double verticalPosition, PersistentStore& store)
 {
     Record position;
     position.setNumber("verticalScrollPosition", verticalPosition);
-    store.write(positionKey(head), position);
+    store.write(key, position);
 }
 
-std::optional<double> StandardView::storedPosition(const Record& head, const PersistentStore& store)
+std::optional<double> StandardView::storedPosition(const std::string& key, const PersistentStore& store)
 {
-    const auto value = store.read(positionKey(head));
+    const auto value = store.read(key);
     if (!value)
         return std::nullopt;
     const Record* record = std::get_if<Record>(&*value);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Content/BuildConfig.h"
+#include "Content/Catalogue.h"
 #include "Content/Record.h"
 #include "platform/PersistentStore.h"
 
@@ -22,10 +23,15 @@ public:
     // A flag removes its button only when the field is present and exactly "". The view data's own
     // ZurueckButton, when present, decides the back button whatever the head says.
     static StandardViewButtons buttons(const Record& viewData, const Record& head, PersistentStore& store,
-                                       const BuildConfig& config = BuildConfig::fixed());
+                                       const BuildConfig& config = BuildConfig::fixed(),
+                                       const Catalogue& catalogue = Catalogue::builtIn());
+    // The same without the star, for screens that never show it: they leave the favourites unread.
+    static StandardViewButtons buttonsWithoutFavourite(const Record& viewData, const Record& head,
+                                                       const BuildConfig& config = BuildConfig::fixed());
 
     // Adds the view to "Favoriten" or removes it; returns whether it is a favourite now.
-    static bool toggleFavourite(const Record& head, PersistentStore& store);
+    static bool toggleFavourite(const Record& head, PersistentStore& store,
+                                const Catalogue& catalogue = Catalogue::builtIn());
 
     // The store page of the FULL edition.
     static std::string noAdsUrl(const std::string& manufacturer);
@@ -33,9 +39,9 @@ public:
     static Record imprintViewData() { return Record{{"ViewID", "Impressum"}}; }
 
     // Scroll positions are kept per view, without a save: they reach the file with the next save.
-    static std::string positionKey(const Record& head);
-    static void savePosition(const Record& head, double verticalPosition, PersistentStore& store);
-    static std::optional<double> storedPosition(const Record& head, const PersistentStore& store);
+    static std::string positionKey(const Record& head); // ViewID + "_Position"
+    static void savePosition(const std::string& key, double verticalPosition, PersistentStore& store);
+    static std::optional<double> storedPosition(const std::string& key, const PersistentStore& store);
 };
 
 // Which screen a view-data record opens.

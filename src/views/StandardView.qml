@@ -1,110 +1,17 @@
 import QtQuick
-import QtQuick.Controls
 import Wiegenwacht
 
-// The content screen: the view's rows one under another in a scroller, one line each.
-Item {
-    id: screenRoot
+// The content screen: a view's rows, each drawn by the content row renderer.
+ContentScreen {
+    id: root
     objectName: "StandardView"
-    property int tab
-    property bool active: false
-    readonly property alias backend: backend
-    readonly property alias scroller: scroller
-
-    StandardViewBackend { id: backend; tab: screenRoot.tab }
-
-    // Creates lines until they reach `bottom` (in content coordinates) or all exist, laying them out
-    // as it goes, so the scroller knows its content where it is shown.
-    function fillTo(bottom) {
-        viewListe.forceLayout()
-        while (!backend.lineModel.complete && viewListe.height < bottom) {
-            backend.lineModel.revealMore(4)
-            viewListe.forceLayout()
-        }
-    }
-    function restorePosition() {
-        const position = backend.storedPosition()
-        if (position === undefined)
-            return
-        fillTo(position + scroller.height)
-        scroller.contentY = position
-    }
-    Component.onCompleted: fillTo(scroller.height)
-    // The lines below the first screenful come in the frames after the first.
-    Timer {
-        interval: 16
-        repeat: true
-        running: !backend.lineModel.complete
-        onTriggered: backend.lineModel.revealMore(6)
-    }
-    // The platform's back key does what the back button does, where there is one.
-    function goBack() { if (backend.showBack) backend.back() }
-    function savePosition() { backend.savePosition(scroller.contentY) }
-
-    onActiveChanged: active ? restorePosition() : savePosition()
-    Connections {
-        target: App_Template
-        function onAboutToSaveState() { if (screenRoot.active) screenRoot.savePosition() }
-    }
-
-    ActionBar {
-        id: actionBar
-        z: 1
-        title: backend.title
-        navigation: ActionButton {
-            objectName: "iconZurueck"
-            iconName: "Icon_Back"
-            text: "Zurück"
-            visible: backend.showBack
-            onClicked: backend.back()
-        }
-        ActionButton {
-            objectName: "iconImpressum"
-            iconName: "Icon_Impressum"
-            text: "Impressum"
-            visible: backend.showImpressum
-            onClicked: backend.openImpressum()
-        }
-        ActionButton {
-            objectName: "iconFavoriten"
-            iconName: backend.favoritIstGesetzt ? "icon_Stern_F" : "icon_Stern_SW"
-            text: backend.favoritIstGesetzt ? "Aus den Favoriten entfernen" : "Zu den Favoriten hinzufügen"
-            visible: backend.showFavoriten
-            onClicked: backend.toggleFavourite()
-        }
-        ActionButton {
-            objectName: "B_NoAds"
-            iconName: "Icon_NoAds"
-            text: "Vollversion ohne Werbung"
-            visible: backend.showNoAds
-            onClicked: backend.openNoAds()
-        }
-    }
-
-    Flickable {
-        id: scroller
-        objectName: "scroller"
-        anchors { top: actionBar.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
-        contentWidth: width
-        contentHeight: viewListe.height + 20
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollIndicator.vertical: ScrollIndicator {}
-
-        Column {
-            id: viewListe
-            objectName: "viewListe"
-            width: scroller.width
-            Repeater {
-                model: backend.lineModel
-                // The model's role "line" fills the renderer's required property of that name.
-                delegate: StandardViewInnerClass0 {
-                    required property int index
-                    lineIndex: index
-                    screen: screenRoot
-                    width: viewListe.width
-                }
-            }
+    backend: StandardViewBackend { tab: root.tab }
+    lineDelegate: Component {
+        StandardViewInnerClass0 {
+            required property int index
+            lineIndex: index
+            screen: root
+            width: root.width
         }
     }
 }

@@ -97,17 +97,17 @@ StandardViewBackend::StandardViewBackend(QObject* parent)
 
 void StandardViewBackend::setTab(int tab)
 {
-    if (tab_ != 0)
+    if (tab_ != 0 || tab == 0)
         return;
     tab_ = tab;
     viewData_ = App_Template::instance()->topRecord(tab);
     head_ = ViewHandler::gibKopf(viewData_.textOr("ViewID"), store_);
-    rows_ = ViewHandler::gibInhalteVonView(head_, store_);
-    buttons_ = StandardView::buttons(viewData_, head_, store_);
+    rows_ = shownRows(ViewHandler::gibInhalteVonView(head_, store_));
+    buttons_ = buttonsFor(viewData_, head_);
     QVariantList lines;
     for (const Record& r : rows_) {
         // The renderer asks for the design record again for every line.
-        lines.append(toMap(StandardViewInnerClass0::build(r, designHandler_.gibDesign(store_), store_)));
+        lines.append(toMap(buildLine(r, designHandler_.gibDesign(store_))));
     }
     lineModel_.reset(std::move(lines));
     App_Template::instance()->trackBuild(&lineModel_);
@@ -166,6 +166,41 @@ QVariantMap StandardViewBackend::toMap(const LinePlan& line)
     };
 }
 
+StandardViewButtons StandardViewBackend::buttonsFor(const Record& viewData, const Record& head)
+{
+    return StandardView::buttons(viewData, head, store_);
+}
+
+LinePlan StandardViewBackend::buildLine(const Record& row, const Record& design)
+{
+    return StandardViewInnerClass0::build(row, design, store_);
+}
+
+bool StandardViewBackend::toggleRow(const Record& row)
+{
+    return StandardViewInnerClass0::toggle(row, store_);
+}
+
+std::vector<LinkEffect> StandardViewBackend::linkRow(const Record& row)
+{
+    return StandardViewInnerClass0::linkAction(row, App_Template::instance()->manufacturer(), store_);
+}
+
+void StandardViewBackend::editRow(const Record& row, const std::string& text)
+{
+    StandardViewInnerClass0::inputChanged(row, text, store_);
+}
+
+void StandardViewBackend::selectInRow(const Record& row, int index)
+{
+    StandardViewInnerClass0::selectionChanged(row, index, store_);
+}
+
+std::string StandardViewBackend::positionKey() const
+{
+    return StandardView::positionKey(head_);
+}
+
 const Record* StandardViewBackend::row(int line) const
 {
     return line >= 0 && static_cast<std::size_t>(line) < rows_.size() ? &rows_[static_cast<std::size_t>(line)] : nullptr;
@@ -174,7 +209,7 @@ const Record* StandardViewBackend::row(int line) const
 bool StandardViewBackend::toggle(int line)
 {
     const Record* r = row(line);
-    return r && StandardViewInnerClass0::toggle(*r, store_);
+    return r && toggleRow(*r);
 }
 
 void StandardViewBackend::link(int line)
@@ -183,7 +218,7 @@ void StandardViewBackend::link(int line)
     if (!r)
         return;
     App_Template* app = App_Template::instance();
-    for (LinkEffect& effect : StandardViewInnerClass0::linkAction(*r, app->manufacturer(), store_)) {
+    for (LinkEffect& effect : linkRow(*r)) {
         if (effect.kind == LinkEffect::Kind::OpenUrl)
             app->openUrl(effect.url);
         else
@@ -194,13 +229,13 @@ void StandardViewBackend::link(int line)
 void StandardViewBackend::textEdited(int line, const QString& text)
 {
     if (const Record* r = row(line))
-        StandardViewInnerClass0::inputChanged(*r, text.toStdString(), store_);
+        editRow(*r, text.toStdString());
 }
 
 void StandardViewBackend::selectionChanged(int line, int index)
 {
     if (const Record* r = row(line))
-        StandardViewInnerClass0::selectionChanged(*r, index, store_);
+        selectInRow(*r, index);
 }
 
 void StandardViewBackend::back()
@@ -227,11 +262,11 @@ void StandardViewBackend::openNoAds()
 
 void StandardViewBackend::savePosition(double verticalPosition)
 {
-    StandardView::savePosition(head_, verticalPosition, store_);
+    StandardView::savePosition(positionKey(), verticalPosition, store_);
 }
 
 QVariant StandardViewBackend::storedPosition() const
 {
-    const auto position = StandardView::storedPosition(head_, store_);
+    const auto position = StandardView::storedPosition(positionKey(), store_);
     return position ? QVariant(*position) : QVariant();
 }

@@ -88,6 +88,20 @@ signals:
     void built();
     void favouriteChanged();
 
+protected:
+    // What a variant of the content screen does differently; the defaults are the content screen's.
+    virtual RecordList shownRows(RecordList rows) const { return rows; }
+    virtual StandardViewButtons buttonsFor(const Record& viewData, const Record& head);
+    virtual LinePlan buildLine(const Record& row, const Record& design);
+    virtual bool toggleRow(const Record& row);
+    virtual std::vector<LinkEffect> linkRow(const Record& row);
+    virtual void editRow(const Record& row, const std::string& text);
+    virtual void selectInRow(const Record& row, int index);
+    virtual std::string positionKey() const;
+
+    const Record& head() const { return head_; }
+    PersistentStore& store() { return store_; }
+
 private:
     static QVariantMap toMap(const LinePlan& line);
     const Record* row(int line) const;

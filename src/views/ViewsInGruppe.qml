@@ -2,64 +2,119 @@ import QtQuick
 import QtQuick.Controls
 import Wiegenwacht
 
-// A group's views as a plain list of titles; choosing one opens its content screen.
+// The group list screen: the views of one group under the group's title, with a search field where the
+// group has one. It remembers its scroll position, search text and list length per group.
 Item {
     id: screen
     objectName: "ViewsInGruppe"
     property int tab
     property bool active: false
-    readonly property var viewData: App_Template.topViewData(tab)
-    function goBack() { if (viewData.ZurueckButton === "x") App_Template.pop(tab) }
-    readonly property var entries: App_Template.groupEntries(viewData.ViewGruppeID || "")
+    readonly property alias backend: backend
+
+    ViewsInGruppeBackend { id: backend; tab: screen.tab }
+
+    function goBack() { if (backend.showBack) backend.back() }
+    function saveStatus() { backend.saveStatus(angezeigteListe.contentY - angezeigteListe.originY) }
+    // Once the list exists: the stored search text first, then the position if the list kept its length.
+    function restoreStatus() {
+        const text = backend.restoredSearchText()
+        if (text !== "" && search.item)
+            search.item.text = text
+        angezeigteListe.forceLayout()
+        const position = backend.restoredPosition(angezeigteListe.contentHeight, angezeigteListe.height)
+        if (position !== undefined)
+            angezeigteListe.contentY = angezeigteListe.originY + position
+    }
+    Component.onCompleted: restoreStatus()
+    onActiveChanged: if (!active) saveStatus()
+    Connections {
+        target: App_Template
+        function onAboutToSaveState() { if (screen.active) screen.saveStatus() }
+    }
 
     ActionBar {
         id: actionBar
         z: 1
-        title: {
-            const id = screen.viewData.ViewGruppeID
-            return id === "Draussen" ? "Draußen" : id
-        }
+        title: backend.title
         navigation: ActionButton {
             objectName: "iconZurueck"
             iconName: "Icon_Back"
             text: "Zurück"
-            visible: screen.viewData.ZurueckButton === "x"
-            onClicked: App_Template.pop(screen.tab)
+            visible: backend.showBack
+            onClicked: backend.back()
+        }
+        ActionButton {
+            objectName: "B_NoAds"
+            iconName: "Icon_NoAds"
+            text: "Vollversion ohne Werbung"
+            visible: backend.showNoAds
+            onClicked: backend.openNoAds()
         }
     }
-    Flickable {
-        id: scroller
-        objectName: "scroller"
-        anchors { top: actionBar.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
-        contentHeight: angezeigteListe.height
-        clip: true
-        Column {
-            id: angezeigteListe
-            objectName: "angezeigteListe"
-            width: scroller.width
-            Repeater {
-                model: screen.entries
-                delegate: ItemDelegate {
-                    required property var modelData
-                    required property int index
-                    objectName: "ViewsInGruppeInnerClass0"
-                    width: angezeigteListe.width
-                    height: Theme.isTablet() ? 130 : 90
-                    contentItem: Text {
-                        objectName: "Titel"
-                        text: modelData.ViewTitel
-                        font.family: Theme.regular
-                        font.pixelSize: Theme.size("Liste_Titel")
-                        color: Theme.text
-                        verticalAlignment: Text.AlignVCenter
-                        elide: Text.ElideRight
-                        leftPadding: 15
-                    }
-                    Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.chromeLine }
-                    onClicked: App_Template.openGroupEntry(screen.tab, screen.viewData.ViewGruppeID, index)
-                    Accessible.name: modelData.ViewTitel
+
+    Column {
+        id: vGruppe
+        objectName: "VGruppe"
+        anchors { top: actionBar.bottom; left: parent.left; right: parent.right }
+        Loader {
+            id: search
+            active: backend.showSearch
+            width: parent.width
+            sourceComponent: Item {
+                width: vGruppe.width
+                height: field.height + field.y + padding.height
+                TextField {
+                    id: field
+                    objectName: "suchText"
+                    x: Theme.isTablet() ? 30 : 20
+                    y: Theme.isTablet() ? 20 : 14
+                    width: parent.width - 2 * x
+                    placeholderText: backend.prompt
+                    font.family: Theme.regular
+                    font.pixelSize: Theme.size("Inhalt_Text_Input")
+                    inputMethodHints: Qt.ImhNoAutoUppercase
+                    onTextChanged: backend.searchText = text
+                    Accessible.name: backend.prompt
+                }
+                // Space between the field and the list, which exists only with the field.
+                Item {
+                    id: padding
+                    objectName: "suchText_padding"
+                    anchors.top: field.bottom
+                    width: parent.width
+                    height: Theme.isTablet() ? 20 : 14
                 }
             }
+        }
+    }
+
+    ListView {
+        id: angezeigteListe
+        objectName: "angezeigteListe"
+        anchors { top: vGruppe.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        // Groups are short: every entry exists, so the list's height and a restored position are exact.
+        cacheBuffer: 100000
+        model: backend.entries
+        ScrollIndicator.vertical: ScrollIndicator {}
+        delegate: ViewsInGruppeInnerClass0 {
+            width: angezeigteListe.width
+            blankLineThickness: backend.blankLineThickness
+            separatorThickness: backend.separatorThickness
+            onClicked: backend.choose(index)
+        }
+
+        Text {
+            objectName: "leereListe"
+            visible: angezeigteListe.count === 0
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.isTablet() ? 40 : 28 }
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: backend.searchText !== "" ? "Kein Eintrag passt zu deiner Suche." : "Diese Liste ist noch leer."
+            font.family: Theme.regular
+            font.pixelSize: Theme.size("Inhalt_Label_Text")
+            color: Theme.muted
         }
     }
 }

@@ -347,14 +347,14 @@ TEST(StandardViewPosition, KeptPerViewWithoutASave)
 {
     PersistentStore store = PersistentStore::inMemory();
     const Record head{{"ViewID", "Startseite"}};
-    EXPECT_FALSE(StandardView::storedPosition(head, store));
-    StandardView::savePosition(head, 812.5, store);
-    EXPECT_EQ(StandardView::storedPosition(head, store), 812.5);
+    EXPECT_FALSE(StandardView::storedPosition(StandardView::positionKey(head), store));
+    StandardView::savePosition(StandardView::positionKey(head), 812.5, store);
+    EXPECT_EQ(StandardView::storedPosition(StandardView::positionKey(head), store), 812.5);
     EXPECT_TRUE(store.contains("Startseite_Position"));
     EXPECT_EQ(store.unsavedCount(), 1u);
     // A value of another form is no position.
     store.write("Startseite_Position", std::string("oben"));
-    EXPECT_FALSE(StandardView::storedPosition(head, store));
+    EXPECT_FALSE(StandardView::storedPosition(StandardView::positionKey(head), store));
 }
 
 TEST(ScreenKinds, FromTheShapeOfTheViewData)

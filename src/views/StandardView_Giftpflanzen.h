@@ -1,0 +1,24 @@
+// StandardView_Giftpflanzen: the plant screen's rules where they differ from the content screen's:
+// each plant once, sorted by name, no favourites star, the position kept under the view's title.
+#pragma once
+
+#include "Content/BuildConfig.h"
+#include "Content/Record.h"
+#include "views/StandardView.h"
+
+#include <string>
+
+class StandardView_Giftpflanzen {
+public:
+    // The view's rows as the plant list shows them: the copy of the first row in front and the
+    // closing copy dropped, the rest sorted by the plant's name.
+    static RecordList plantRows(RecordList rows);
+
+    static StandardViewButtons buttons(const Record& viewData, const Record& head,
+                                       const BuildConfig& config = BuildConfig::fixed())
+    {
+        return StandardView::buttonsWithoutFavourite(viewData, head, config);
+    }
+
+    static std::string positionKey(const Record& head); // ViewTitel + "_Position"
+};

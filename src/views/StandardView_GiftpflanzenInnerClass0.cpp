@@ -1,0 +1,120 @@
+#include "views/StandardView_GiftpflanzenInnerClass0.h"
+
+#include "Content/MetadatenHandler.h"
+#include "Content/ToolKit.h"
+#include "views/LineParts.h"
+
+namespace {
+
+using lineparts::designValue;
+using lineparts::isOneOf;
+
+RecordList selectionEntries(const Record& row)
+{
+    return MetadatenHandler::gibListe(row.textOr("Auswahl_Daten")).value_or(RecordList{});
+}
+
+void buildSelection(const Record& row, const Record& design, const PersistentStore& store, LinePlan& line)
+{
+    const RecordList entries = selectionEntries(row);
+    for (const Record& entry : entries)
+        line.selectionTitles.push_back(entry.textOr("Titel"));
+    // The stored position, when it still names an entry of the list.
+    const std::string stored = ToolKit::gibGespeichertenText(StandardView_GiftpflanzenInnerClass0::rowKey(row), store);
+    const int position = lineparts::wholeNumber(stored);
+    if (!stored.empty() && position >= 0 && static_cast<std::size_t>(position) < entries.size())
+        line.selectionIndex = position;
+    if (row.is("Auswahl_Daten", "AppSprachen")) {
+        const std::string language = MetadatenHandler::gibEingestellteSprachID(store);
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].is("SprachID", language))
+                line.selectionIndex = static_cast<int>(i);
+    }
+    lineparts::addSelectionFrame(150 * designValue(design, "NavigationButtonScale"), line);
+}
+
+} // namespace
+
+std::string StandardView_GiftpflanzenInnerClass0::rowKey(const Record& row)
+{
+    return row.textOr("ViewID") + row.textOr("Zeile");
+}
+
+LinePlan StandardView_GiftpflanzenInnerClass0::build(const Record& row, const Record& design,
+                                                     const PersistentStore& store)
+{
+    LinePlan line;
+    line.restoresPosition = row.is("Zeile", "02");
+    const std::string key = rowKey(row);
+    const bool checkboxRow = row.is("Typ_CB", "x");
+    const bool linkRow = StandardViewInnerClass0::isLinkRow(row);
+    const std::string inhalt = row.textOr("Inhalt");
+
+    line.heading = row.textOr("Zusatz_Inhalt");
+    line.headingStyle = "Inhalt_Label";
+    line.pictureName = row.textOr("Typ_Text");
+    line.pictureSource = MetadatenHandler::gibBild(line.pictureName);
+    line.text = inhalt;
+
+    if (checkboxRow) {
+        line.checked = ToolKit::gibGespeichertenText(key, store) == "1";
+        lineparts::placeCheckbox(design, linkRow, line);
+    }
+    if (linkRow) {
+        line.textIsLink = true;
+        if (checkboxRow) {
+            line.textUnderlined = true;
+            line.textTapRunsLink = true;
+        } else {
+            line.lineTap = LineTap::Link;
+            line.checkboxScale = designValue(design, "checkboxScale");
+            line.controls.push_back(Control::LinkIcon);
+        }
+    }
+    if (isOneOf(row, "Typ_Eingabe", {"x", "1", "2", "3"})) {
+        lineparts::addInput(row, design, line);
+        line.inputText = ToolKit::gibGespeichertenText(key, store);
+        if (line.inputText.empty())
+            line.inputPrompt = inhalt;
+    }
+    if (row.is("Typ_Button", "x"))
+        lineparts::addButton(row, line);
+    if (row.is("Typ_Auswahl", "x"))
+        buildSelection(row, design, store, line);
+
+    lineparts::applyIndent(row, design, line);
+    lineparts::applySpaceAbove(row, design, line);
+    return line;
+}
+
+bool StandardView_GiftpflanzenInnerClass0::toggle(const Record& row, PersistentStore& store)
+{
+    return lineparts::toggleStored(rowKey(row), store);
+}
+
+std::vector<LinkEffect> StandardView_GiftpflanzenInnerClass0::linkAction(const Record& row,
+                                                                        const std::string& manufacturer,
+                                                                        PersistentStore& store)
+{
+    return lineparts::linkEffects(row, manufacturer, store, lineparts::InternalLink::AlwaysContentScreen);
+}
+
+void StandardView_GiftpflanzenInnerClass0::inputChanged(const Record& row, const std::string& text,
+                                                        PersistentStore& store)
+{
+    const std::string key = rowKey(row);
+    // An untouched field that stays empty leaves nothing behind.
+    if (!text.empty() || !ToolKit::gibGespeichertenText(key, store).empty())
+        ToolKit::speicherText(key, text, store);
+}
+
+void StandardView_GiftpflanzenInnerClass0::selectionChanged(const Record& row, int index, PersistentStore& store)
+{
+    const RecordList entries = selectionEntries(row);
+    if (index < 0 || static_cast<std::size_t>(index) >= entries.size())
+        return;
+    ToolKit::speicherText(rowKey(row), std::to_string(index), store);
+    const std::string function = row.textOr("Typ_Funktion");
+    if (!function.empty())
+        MetadatenHandler::fuhreFunktionAus(function, entries[static_cast<std::size_t>(index)], store);
+}

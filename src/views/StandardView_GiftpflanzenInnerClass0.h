@@ -1,0 +1,29 @@
+// StandardView_GiftpflanzenInnerClass0: turns one plant row into one plant line.
+//
+// A plant line always has its heading (the plant's name), its picture and its description, then
+// whatever controls the row's flags ask for. The line reuses the content line's description: heading,
+// picture and text are always present, and `controls` lists only the controls added below them.
+// Unlike the content renderer it never writes at build time and keys everything by ViewID + Zeile.
+#pragma once
+
+#include "Content/Record.h"
+#include "platform/PersistentStore.h"
+#include "views/StandardViewInnerClass0.h"
+
+#include <string>
+#include <vector>
+
+class StandardView_GiftpflanzenInnerClass0 {
+public:
+    static std::string rowKey(const Record& row); // ViewID followed by Zeile
+
+    static LinePlan build(const Record& row, const Record& design, const PersistentStore& store);
+
+    static bool toggle(const Record& row, PersistentStore& store);
+    // Internal links always open the content screen; a tap never runs the row's function.
+    static std::vector<LinkEffect> linkAction(const Record& row, const std::string& manufacturer,
+                                              PersistentStore& store);
+    static void inputChanged(const Record& row, const std::string& text, PersistentStore& store);
+    // Stores the entry's position in its list, then runs the row's function with the entry.
+    static void selectionChanged(const Record& row, int index, PersistentStore& store);
+};

@@ -1,0 +1,114 @@
+import QtQuick
+import QtQuick.Controls
+import Wiegenwacht
+
+// One plant of the plant screen: a divider, the plant's name, its picture and its description, one under
+// another; below them whatever controls the row asks for, drawn as the content lines draw them.
+Item {
+    id: hGruppe
+    objectName: "hGruppe"
+    required property var line
+    property int lineIndex
+    property var screen
+    readonly property real innerWidth: Math.max(0, width - line.leftPadding - line.rightPadding)
+
+    function runLink() { screen.backend.link(lineIndex) }
+
+    implicitHeight: parts.height
+    height: implicitHeight
+    Component.onCompleted: {
+        parts.forceLayout()
+        if (line.restoresPosition)
+            screen.restorePosition()
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: line.lineTap !== "none"
+        onClicked: line.lineTap === "toggle" ? controls.item.toggle() : hGruppe.runLink()
+        Accessible.ignored: true
+    }
+
+    Column {
+        id: parts
+        width: hGruppe.width
+        topPadding: line.topPadding
+        leftPadding: line.leftPadding
+        rightPadding: line.rightPadding
+        bottomPadding: 4
+        spacing: Theme.isTablet() ? 14 : 8
+
+        Rectangle {
+            objectName: "trennLinie"
+            // The first plant sits right under the action bar, which has its own edge.
+            visible: hGruppe.lineIndex > 0
+            width: hGruppe.innerWidth
+            height: Theme.isTablet() ? 2 : 1
+            color: Theme.chromeLine
+        }
+        Item {
+            objectName: "leerZeileVariabel"
+            width: hGruppe.innerWidth
+            height: Theme.isTablet() ? 12 : 6
+        }
+        Text {
+            objectName: "Ueberschrift"
+            width: hGruppe.innerWidth
+            text: line.heading
+            wrapMode: Text.Wrap
+            font.family: Theme.bold
+            font.bold: true
+            font.pixelSize: Theme.size(line.headingStyle)
+            color: Theme.heading
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
+        }
+        Image {
+            objectName: "bild"
+            // A plant without a registered picture leaves no gap.
+            visible: line.pictureSource !== ""
+            width: hGruppe.innerWidth
+            // At the picture's own aspect ratio over the line's width, known before it is drawn.
+            height: visible ? width * line.pictureAspect : 0
+            source: visible && width > 0 ? line.pictureSource : ""
+            sourceSize.width: Math.max(1, Math.round(width * App_Template.unitScale))
+            asynchronous: true
+            fillMode: Image.PreserveAspectFit
+            Accessible.role: Accessible.Graphic
+            Accessible.name: "Bild: " + line.heading
+        }
+        Text {
+            objectName: "Text"
+            width: hGruppe.innerWidth
+            text: line.text
+            wrapMode: Text.Wrap
+            font.family: Theme.regular
+            font.pixelSize: Theme.size("Inhalt_Label_Text")
+            font.underline: line.textUnderlined
+            color: line.textIsLink ? Theme.link : Theme.text
+            lineHeight: 1.15
+            Accessible.role: line.textIsLink ? Accessible.Link : Accessible.StaticText
+            Accessible.name: text
+            Accessible.onPressAction: if (line.textIsLink) hGruppe.runLink()
+            MouseArea {
+                anchors.fill: parent
+                enabled: line.textTapRunsLink
+                onClicked: hGruppe.runLink()
+            }
+        }
+        Loader {
+            id: controls
+            active: line.controls.length > 0
+            visible: active
+            sourceComponent: StandardViewInnerClass0 {
+                line: hGruppe.line
+                lineIndex: hGruppe.lineIndex
+                screen: hGruppe.screen
+                width: hGruppe.innerWidth
+                topPadding: 0
+                leftPadding: 0
+                rightPadding: 0
+            }
+        }
+    }
+}

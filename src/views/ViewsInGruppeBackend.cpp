@@ -1,0 +1,80 @@
+#include "views/ViewsInGruppeBackend.h"
+
+#include "App_Template.h"
+#include "views/StandardView.h"
+
+ViewsInGruppeBackend::ViewsInGruppeBackend(QObject* parent)
+    : QObject(parent), store_(App_Template::instance()->store())
+{
+}
+
+void ViewsInGruppeBackend::setTab(int tab)
+{
+    if (tab_ != 0 || tab == 0)
+        return;
+    tab_ = tab;
+    screen_ = ViewsInGruppe::open(App_Template::instance()->topRecord(tab), store_);
+    const Record design = DesignHandler().gibDesign(store_);
+    blankLineThickness_ = design.number("Liste_LeereZeile").value_or(0);
+    separatorThickness_ = design.number("Liste_TrennLinie").value_or(0);
+    applyFilter();
+    emit opened();
+}
+
+void ViewsInGruppeBackend::setSearchText(const QString& text)
+{
+    if (text == searchText_)
+        return;
+    searchText_ = text;
+    applyFilter();
+}
+
+void ViewsInGruppeBackend::applyFilter()
+{
+    shown_ = ViewsInGruppe::filter(screen_.listenInhalt, searchText_.toStdString());
+    entries_.clear();
+    for (std::size_t i : shown_) {
+        const Record& head = screen_.listenInhalt[i];
+        entries_.append(QVariantMap{{"ViewTitel", QString::fromStdString(head.textOr("ViewTitel"))},
+                                    {"ViewSubtitel", QString::fromStdString(head.textOr("ViewSubtitel"))}});
+    }
+    emit entriesChanged();
+}
+
+void ViewsInGruppeBackend::choose(int shownIndex)
+{
+    if (shownIndex < 0 || static_cast<std::size_t>(shownIndex) >= shown_.size())
+        return;
+    const Record& head = screen_.listenInhalt[shown_[static_cast<std::size_t>(shownIndex)]];
+    if (ViewsInGruppe::opensEntry(head))
+        App_Template::instance()->push(tab_, head);
+}
+
+void ViewsInGruppeBackend::back()
+{
+    App_Template::instance()->pop(tab_);
+}
+
+void ViewsInGruppeBackend::openNoAds()
+{
+    App_Template* app = App_Template::instance();
+    app->openUrl(StandardView::noAdsUrl(app->manufacturer()));
+}
+
+void ViewsInGruppeBackend::saveStatus(double verticalScrollPosition)
+{
+    ViewsInGruppe::saveStatus(screen_, verticalScrollPosition, searchText_.toStdString(),
+                              static_cast<int>(shown_.size()), store_);
+}
+
+QString ViewsInGruppeBackend::restoredSearchText() const
+{
+    return QString::fromStdString(ViewsInGruppe::restoredSearchText(screen_, store_));
+}
+
+QVariant ViewsInGruppeBackend::restoredPosition(double contentHeight, double visibleHeight) const
+{
+    const auto position = ViewsInGruppe::restoredPosition(screen_, static_cast<int>(shown_.size()), contentHeight,
+                                                          visibleHeight, store_);
+    return position ? QVariant(*position) : QVariant();
+}

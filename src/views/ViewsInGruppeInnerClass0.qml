@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Controls
+import Wiegenwacht
+
+// One entry of a group list: a blank line, the view's title and subtitle, a second blank line and the
+// separator. An empty subtitle takes no height.
+AbstractButton {
+    id: entry
+    objectName: "ViewsInGruppeInnerClass0"
+    required property var modelData
+    required property int index
+    property real blankLineThickness
+    property real separatorThickness
+
+    padding: 0
+    implicitWidth: vGruppe.implicitWidth
+    implicitHeight: vGruppe.implicitHeight
+    Accessible.role: Accessible.Button
+    Accessible.name: modelData.ViewSubtitel ? modelData.ViewTitel + ", " + modelData.ViewSubtitel : modelData.ViewTitel
+
+    background: Rectangle { color: entry.pressed ? Theme.chrome : "transparent" }
+    contentItem: Column {
+        id: vGruppe
+        objectName: "VGruppe"
+        Rectangle {
+            objectName: "leerZeile"
+            width: entry.width
+            height: entry.blankLineThickness
+            color: "transparent"
+        }
+        Text {
+            objectName: "Titel"
+            width: entry.width
+            text: entry.modelData.ViewTitel
+            elide: Text.ElideRight
+            // A touch target of at least 48 dp with the blank lines and the separator.
+            topPadding: Theme.isTablet() ? 22 : 16
+            bottomPadding: topPadding
+            leftPadding: Theme.isTablet() ? 30 : 20
+            rightPadding: chevron.width + leftPadding
+            font.family: Theme.regular
+            font.pixelSize: Theme.size("Liste_Titel")
+            color: Theme.text
+            Accessible.ignored: true
+            Text {
+                id: chevron
+                anchors { right: parent.right; rightMargin: parent.leftPadding; verticalCenter: parent.verticalCenter }
+                text: "›"
+                font.family: Theme.regular
+                font.pixelSize: parent.font.pixelSize * 1.3
+                color: Theme.muted
+                Accessible.ignored: true
+            }
+        }
+        Text {
+            objectName: "Subtitel"
+            width: entry.width
+            text: entry.modelData.ViewSubtitel || ""
+            visible: text !== ""
+            height: visible ? implicitHeight : 0
+            elide: Text.ElideRight
+            leftPadding: Theme.isTablet() ? 30 : 20
+            bottomPadding: Theme.isTablet() ? 12 : 8
+            font.family: Theme.regular
+            font.pixelSize: Theme.size("Liste_Subtitel")
+            color: Theme.muted
+            Accessible.ignored: true
+        }
+        Rectangle {
+            objectName: "leerZeileVariabel"
+            width: entry.width
+            height: entry.blankLineThickness
+            color: "transparent"
+        }
+        Rectangle {
+            objectName: "trennLinie"
+            width: entry.width
+            height: entry.separatorThickness
+            color: Theme.chromeLine
+        }
+    }
+}
