@@ -3,6 +3,8 @@
 #include "App_Template.h"
 #include "platform/DesktopAdServices.h"
 
+#include <algorithm>
+
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -98,6 +100,20 @@ double rounded(double value)
     return std::round(value * 1000) / 1000;
 }
 
+// Whether a picture that can be seen in the window is still being loaded off the GUI thread.
+bool picturesLoading(QQuickItem* item, const QRectF& window)
+{
+    if (!item->isVisible())
+        return false;
+    constexpr int kLoading = 2; // Image.Loading
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == kLoading
+        && item->mapRectToScene(item->boundingRect()).intersects(window))
+        return true;
+    const auto children = item->childItems();
+    return std::any_of(children.begin(), children.end(),
+                       [&](QQuickItem* child) { return picturesLoading(child, window); });
+}
+
 QQuickItem* hostOf(QQuickWindow& window)
 {
     QList<QQuickItem*> matches;
@@ -188,7 +204,10 @@ void Automation::runNext()
     const QString command = queue_.takeFirst().trimmed();
     // Screens create the lines below their first screenful after the first frame: a command meets
     // whole screens. Quitting needs none, so a script of just "quit" ends right after the first frame.
-    if (command != "quit" && app_.buildsPending() && buildWaits_ < kBuildWaits) {
+    // A screenshot also waits for the pictures it shows.
+    const bool shotWaits = command.startsWith("shot ")
+                           && picturesLoading(window_.contentItem(), QRectF(0, 0, window_.width(), window_.height()));
+    if (command != "quit" && (app_.buildsPending() || shotWaits) && buildWaits_ < kBuildWaits) {
         queue_.prepend(command);
         ++buildWaits_;
         QTimer::singleShot(10, this, &Automation::runNext);
