@@ -14,16 +14,19 @@ Item {
     ViewsInGruppeBackend { id: backend; tab: screen.tab }
 
     function goBack() { if (backend.showBack) backend.back() }
-    function saveStatus() { backend.saveStatus(angezeigteListe.contentY - angezeigteListe.originY) }
+    function saveStatus() { backend.saveStatus(angezeigteListe.contentY) }
     // Once the list exists: the stored search text first, then the position if the list kept its length.
     function restoreStatus() {
         const text = backend.restoredSearchText()
-        if (text !== "" && search.item)
-            search.item.text = text
+        if (text !== "") {
+            backend.searchText = text
+            if (search.item)
+                search.item.field.text = text
+        }
         angezeigteListe.forceLayout()
         const position = backend.restoredPosition(angezeigteListe.contentHeight, angezeigteListe.height)
         if (position !== undefined)
-            angezeigteListe.contentY = angezeigteListe.originY + position
+            angezeigteListe.contentY = position
     }
     Component.onCompleted: restoreStatus()
     onActiveChanged: if (!active) saveStatus()
@@ -61,6 +64,7 @@ Item {
             active: backend.showSearch
             width: parent.width
             sourceComponent: Item {
+                property alias field: field
                 width: vGruppe.width
                 height: field.height + field.y + padding.height
                 TextField {
@@ -73,6 +77,8 @@ Item {
                     font.family: Theme.regular
                     font.pixelSize: Theme.size("Inhalt_Text_Input")
                     inputMethodHints: Qt.ImhNoAutoUppercase
+                    // A restored search may come before the field exists.
+                    Component.onCompleted: text = backend.searchText
                     onTextChanged: backend.searchText = text
                     Accessible.name: backend.prompt
                 }
@@ -88,26 +94,41 @@ Item {
         }
     }
 
-    ListView {
+    Flickable {
         id: angezeigteListe
         objectName: "angezeigteListe"
         anchors { top: vGruppe.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        // Groups are short: every entry exists, so the list's height and a restored position are exact.
-        cacheBuffer: 100000
-        model: backend.entries
+        contentWidth: width
+        contentHeight: entries.height
         ScrollIndicator.vertical: ScrollIndicator {}
-        delegate: ViewsInGruppeInnerClass0 {
+        function forceLayout() {
+            for (let i = 0; i < entryRepeater.count; ++i)
+                entryRepeater.itemAt(i).forceLayout()
+            entries.forceLayout()
+        }
+
+        // Groups are short: every entry exists at once, so the list's height and a restored position
+        // are exact.
+        Column {
+            id: entries
             width: angezeigteListe.width
-            blankLineThickness: backend.blankLineThickness
-            separatorThickness: backend.separatorThickness
-            onClicked: backend.choose(index)
+            Repeater {
+                id: entryRepeater
+                model: backend.entries
+                delegate: ViewsInGruppeInnerClass0 {
+                    width: entries.width
+                    blankLineThickness: backend.blankLineThickness
+                    separatorThickness: backend.separatorThickness
+                    onClicked: backend.choose(index)
+                }
+            }
         }
 
         Text {
             objectName: "leereListe"
-            visible: angezeigteListe.count === 0
+            visible: backend.entries.length === 0
             anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.isTablet() ? 40 : 28 }
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

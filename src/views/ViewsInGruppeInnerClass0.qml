@@ -13,6 +13,9 @@ AbstractButton {
     property real separatorThickness
 
     padding: 0
+    // Lays the entry out now rather than at the next frame, so the list knows its height when it
+    // restores a position.
+    function forceLayout() { vGruppe.forceLayout() }
     implicitWidth: vGruppe.implicitWidth
     implicitHeight: vGruppe.implicitHeight
     Accessible.role: Accessible.Button

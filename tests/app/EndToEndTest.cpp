@@ -1,5 +1,8 @@
 // End to end through the real binary: a user's taps, ticks and notes sent one command at a time to
 // `wiegenwacht --script -`, and the app started again on the same store to find everything as it was.
+#include "Content/ViewHandler.h"
+#include "views/NavigationState.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -159,6 +162,34 @@ bool done(const QList<QJsonObject>& lines)
     return !lines.isEmpty() && lines.last().contains("done");
 }
 
+// The texts of the named items, top to bottom.
+QStringList texts(const QJsonObject& dump, const QString& name)
+{
+    QStringList out;
+    for (const QJsonObject& item : named(dump, name))
+        out << item.value("text").toString();
+    return out;
+}
+
+double contentY(const QJsonObject& dump, const QString& name)
+{
+    return named(dump, name).value(0).value("contentY").toDouble();
+}
+
+// A store as a user leaves it who starred some views and went to the favourites from the indoor tab.
+void prepareFavourites(const QString& path, const std::vector<std::string>& viewIDs)
+{
+    PersistentStore store = PersistentStore::openFile(path.toStdString());
+    RecordList favourites;
+    for (const std::string& id : viewIDs)
+        favourites.push_back(ViewHandler::gibKopf(id, store));
+    ViewHandler::speicherViewGruppenInhaltImSystem(favourites, "Favoriten", store);
+    NavigationState state;
+    state.selectedTab = 2;
+    state.stacks[1] = {Record{{"ViewGruppeID", "Drinnen"}}, Record{{"ViewGruppeID", "Favoriten"}, {"ZurueckButton", "x"}}};
+    QVERIFY(state.save(store));
+}
+
 } // namespace
 
 class EndToEnd : public QObject {
@@ -309,6 +340,120 @@ private slots:
         QVERIFY(!missing.isEmpty() && missing.last().contains("error"));
     }
 
+    // The three group tabs list their views by title without a search field or back button; a list that
+    // scrolls comes back where it was left, also after a restart.
+    void groupListsListAndRemember()
+    {
+        const QString store = dir_.filePath("groups.sqlite");
+        // A short screen, so that the indoor list scrolls.
+        const QStringList shortPhone{"--device", "1080x1000@480"};
+        {
+            Session app(store, shortPhone);
+            const QList<std::pair<int, QStringList>> tabs{
+                {2, {"Bad", "Diele/Hausflur", "Kinderzimmer", "Küche", "Sicherer Schlafplatz", "Spielzeugcheck",
+                     "Wohnzimmer"}},
+                {3, {"Balkon und Garten", "Garage und Keller", "Spielplatz"}},
+                {4, {"Allgemeine Tipps", "Tipps gegen Ersticken", "Tipps gegen Ertrinken", "Tipps gegen Verbrennung",
+                     "Tipps gegen Vergiftung", "Tipps gegen Verletzung"}},
+            };
+            for (const auto& [tab, titles] : tabs) {
+                QVERIFY(done(app.send(QString("tab %1").arg(tab))));
+                const QJsonObject list = app.dump();
+                QCOMPARE(list.value("screen").toString(), QString("ViewsInGruppe"));
+                QCOMPARE(texts(list, "Titel"), titles);
+                QVERIFY(!visible(list, "iconZurueck"));
+                QVERIFY(named(list, "suchText").isEmpty());
+                QVERIFY(named(list, "suchText_padding").isEmpty());
+                QCOMPARE(contentY(list, "angezeigteListe"), 0.0);
+                // An entry without subtitle is its title line alone.
+                QCOMPARE(named(list, "Subtitel").value(0).value("height").toDouble(), 0.0);
+            }
+            QVERIFY(done(app.send("tab 2")));
+            QVERIFY(done(app.send("scroll angezeigteListe 150")));
+            QVERIFY(done(app.send("tap ViewsInGruppeInnerClass0#5")));
+            QCOMPARE(app.dump().value("title").toString(), QString("Spielzeugcheck"));
+            QVERIFY(done(app.send("back")));
+            QCOMPARE(contentY(app.dump(), "angezeigteListe"), 150.0);
+            QCOMPARE(app.quit(), 0);
+        }
+        {
+            Session app(store, shortPhone);
+            const QJsonObject list = app.dump();
+            QCOMPARE(list.value("tab").toInt(), 2);
+            QCOMPARE(contentY(list, "angezeigteListe"), 150.0);
+        }
+    }
+
+    // The favourites, filled by the star earlier: searched, left for an entry and found as they were.
+    void favouritesAreSearchedAndKeepTheirSearch()
+    {
+        const QString store = dir_.filePath("favourites.sqlite");
+        prepareFavourites(store, {"Bad", "Küche", "Kinderzimmer", "Spielplatz"});
+        Session app(store);
+        QJsonObject list = app.dump();
+        QCOMPARE(list.value("title").toString(), QString("Favoriten"));
+        QVERIFY(visible(list, "iconZurueck"));
+        QCOMPARE(named(list, "suchText").value(0).value("placeholder").toString(), QString("Favoriten durchsuchen"));
+        QVERIFY(visible(list, "suchText_padding"));
+        QCOMPARE(texts(list, "Titel"), (QStringList{"Bad", "Kinderzimmer", "Küche", "Spielplatz"}));
+
+        QVERIFY(done(app.send("type suchText K")));
+        QCOMPARE(texts(app.dump(), "Titel"), (QStringList{"Kinderzimmer", "Küche"}));
+        QVERIFY(done(app.send("type suchText Ü")));
+        QCOMPARE(texts(app.dump(), "Titel"), QStringList{"Küche"});
+        QVERIFY(done(app.send("tap ViewsInGruppeInnerClass0#0")));
+        QCOMPARE(app.dump().value("title").toString(), QString("Küche"));
+        QVERIFY(done(app.send("back")));
+        list = app.dump();
+        QCOMPARE(named(list, "suchText").value(0).value("text").toString(), QString("KÜ"));
+        QCOMPARE(texts(list, "Titel"), QStringList{"Küche"});
+
+        QVERIFY(done(app.send("clear suchText")));
+        QCOMPARE(texts(app.dump(), "Titel").size(), 4);
+        QVERIFY(done(app.send("back")));
+        QCOMPARE(app.dump().value("title").toString(), QString("Drinnen"));
+    }
+
+    // The plant tab lists every plant once by name; the plant without a picture leaves no gap; the
+    // position is kept across tabs and restarts.
+    void plantScreenInOrderAndRemembered()
+    {
+        const QString store = dir_.filePath("plants.sqlite");
+        {
+            Session app(store);
+            QVERIFY(done(app.send("tab 5")));
+            const QJsonObject plants = app.dump();
+            QCOMPARE(plants.value("screen").toString(), QString("StandardView_Giftpflanzen"));
+            QVERIFY(!visible(plants, "iconFavoriten"));
+            QVERIFY(!visible(plants, "iconZurueck"));
+            QStringList names = texts(plants, "Ueberschrift");
+            QCOMPARE(names.size(), 31);
+            QCOMPARE(names.first(), QString("Abendländischer Lebensbaum"));
+            QCOMPARE(names[1], QString("Alpenveilchen"));
+            QCOMPARE(names.last(), QString("Stechapfel"));
+            QCOMPARE(names.removeDuplicates(), 0);
+
+            const int crown = lineWithText(plants, "Ueberschrift", "Kaiserkrone");
+            QVERIFY(crown >= 0);
+            const QJsonObject line = named(plants, "hGruppe")[crown];
+            QCOMPARE(firstNamed(line, "bild").value("height").toDouble(), 0.0);
+            QVERIFY(!firstNamed(line, "Text").value("text").toString().isEmpty());
+            const QJsonObject other = named(plants, "hGruppe")[crown + 1];
+            QVERIFY(firstNamed(other, "bild").value("height").toDouble() > 100);
+
+            QVERIFY(done(app.send("scroll scroller 5000")));
+            QVERIFY(done(app.send("tab 1")));
+            QVERIFY(done(app.send("tab 5")));
+            QCOMPARE(contentY(app.dump(), "scroller"), 5000.0);
+            QCOMPARE(app.quit(), 0);
+        }
+        {
+            Session app(store);
+            QCOMPARE(app.dump().value("tab").toInt(), 5);
+            QCOMPARE(contentY(app.dump(), "scroller"), 5000.0);
+        }
+    }
+
     // A kill right after a tick loses nothing; positions and the tab survive going to the
     // background followed by a kill, and SIGTERM saves like closing.
     void nothingIsLostToAKill()
@@ -375,7 +520,8 @@ private slots:
     {
         Session app(dir_.filePath("a11y.sqlite"));
         const QStringList controls{"iconZurueck", "iconImpressum", "iconFavoriten", "B_NoAds", "checkbox",
-                                   "textLabel", "label", "bild", "button", "eingabe"};
+                                   "textLabel", "label", "bild", "button", "eingabe",
+                                   "ViewsInGruppeInnerClass0", "suchText", "Ueberschrift", "Text"};
         QStringList faults;
         // The number of ticked boxes; what is missing goes to faults.
         const auto checkScreen = [&](const QJsonObject& dump) {
@@ -397,7 +543,10 @@ private slots:
         checkScreen(app.dump());
         QVERIFY(done(app.send("tap iconImpressum")));
         checkScreen(app.dump());
+        QVERIFY(done(app.send("tab 5")));
+        checkScreen(app.dump());
         QVERIFY(done(app.send("tab 2")));
+        checkScreen(app.dump());
         QVERIFY(done(app.send("tap ViewsInGruppeInnerClass0#0")));
         QVERIFY(done(app.send(QString("tap hGruppe#%1").arg(lineWithText(app.dump(), "textLabel", "Verletzung")))));
         const QJsonObject list = app.dump();
