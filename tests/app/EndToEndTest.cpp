@@ -365,8 +365,11 @@ private slots:
                 QVERIFY(named(list, "suchText").isEmpty());
                 QVERIFY(named(list, "suchText_padding").isEmpty());
                 QCOMPARE(contentY(list, "angezeigteListe"), 0.0);
-                // An entry without subtitle is its title line alone.
+                // An entry without subtitle is its title line alone; the strokes have the phone's weights.
                 QCOMPARE(named(list, "Subtitel").value(0).value("height").toDouble(), 0.0);
+                QCOMPARE(named(list, "leerZeile").value(0).value("height").toDouble(), 5.0);
+                QCOMPARE(named(list, "leerZeileVariabel").value(0).value("height").toDouble(), 5.0);
+                QCOMPARE(named(list, "trennLinie").value(0).value("height").toDouble(), 1.0);
             }
             QVERIFY(done(app.send("tab 2")));
             QVERIFY(done(app.send("scroll angezeigteListe 150")));
