@@ -29,10 +29,10 @@ QString cutToFit(const QString& text, const QFont& font, double width)
     return QString::fromStdString(cutToFit(text.toStdString(), width, measure));
 }
 
-void installButtonLabelFamily()
+void installButtonLabelFamily(const QString& genericSansSerif)
 {
     QFont::insertSubstitutions(kButtonLabelFamily, {"HelveticaNeue-UltraLight", "HelveticaNeue-Light", "HelveticaNeue",
-                                                    "Helvetica Neue", "Helvetica", "Arial", "sans-serif"});
+                                                    "Helvetica Neue", "Helvetica", "Arial", genericSansSerif});
 }
 
 } // namespace skins

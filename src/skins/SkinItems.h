@@ -21,8 +21,9 @@ QString cutToFit(const QString& text, const QFont& font, double width);
 
 // The family of the buttons' labels: the faces it tries, in order of preference.
 inline constexpr const char* kButtonLabelFamily = "ButtonSkinLabel";
-// Makes kButtonLabelFamily stand for the label faces; once, before the first button is drawn.
-void installButtonLabelFamily();
+// Makes kButtonLabelFamily stand for the label faces, the last of them the platform's generic
+// sans-serif face; once, before the first button is drawn.
+void installButtonLabelFamily(const QString& genericSansSerif = QStringLiteral("sans-serif"));
 
 } // namespace skins
 

@@ -22,6 +22,7 @@ Item {
 
     Text {
         id: shadowField
+        objectName: "titleShadow"
         x: component.shadow.x
         y: component.shadow.y
         width: component.shadow.width
@@ -36,6 +37,7 @@ Item {
     }
     Text {
         id: titleField
+        objectName: "titleField"
         x: component.field.x
         y: component.field.y
         width: component.field.width
