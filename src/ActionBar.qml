@@ -44,10 +44,10 @@ Item {
 
     // Bottom first: face fill, background picture, navigation area, title area, action area, title.
     Rectangle {
-        x: skin.face.x
-        y: skin.face.y
-        width: skin.face.width
-        height: skin.face.height
+        x: skin.layout.face.x
+        y: skin.layout.face.y
+        width: skin.layout.face.width
+        height: skin.layout.face.height
         opacity: Theme.backgroundOpacity
         gradient: Gradient {
             GradientStop { position: 0; color: Theme.chromeLight }
@@ -56,21 +56,21 @@ Item {
     }
     // Its two bands at the top and bottom and the shadow below keep their height at any bar height.
     BorderImage {
-        x: skin.background.x
-        y: skin.background.y
-        width: skin.background.width
-        height: skin.background.height
+        x: skin.layout.background.x
+        y: skin.layout.background.y
+        width: skin.layout.background.width
+        height: skin.layout.background.height
         source: "qrc:/skins/Backgrounds/ActionBarBackground_320.svg"
         border { top: 2; bottom: 8 }
         horizontalTileMode: BorderImage.Stretch
         verticalTileMode: BorderImage.Stretch
     }
     Item {
-        x: skin.navigation.x
-        y: skin.navigation.y
-        width: skin.navigation.width
-        height: skin.navigation.height
-        visible: skin.navigationShown
+        x: skin.layout.navigation.x
+        y: skin.layout.navigation.y
+        width: skin.layout.navigation.width
+        height: skin.layout.navigation.height
+        visible: skin.layout.navigationShown
         Row {
             id: navigationGruppe
             objectName: "navigationGruppe"
@@ -78,11 +78,11 @@ Item {
         }
     }
     Item {
-        x: skin.titleArea.x
-        y: skin.titleArea.y
-        width: skin.titleArea.width
-        height: skin.titleArea.height
-        visible: skin.titleAreaShown
+        x: skin.layout.titleArea.x
+        y: skin.layout.titleArea.y
+        width: skin.layout.titleArea.width
+        height: skin.layout.titleArea.height
+        visible: skin.layout.titleAreaShown
         clip: true
         Row {
             id: titleGruppe
@@ -92,11 +92,11 @@ Item {
         }
     }
     Item {
-        x: skin.action.x
-        y: skin.action.y
-        width: skin.action.width
-        height: skin.action.height
-        visible: skin.actionShown
+        x: skin.layout.action.x
+        y: skin.layout.action.y
+        width: skin.layout.action.width
+        height: skin.layout.action.height
+        visible: skin.layout.actionShown
         Row {
             id: actionGruppe
             objectName: "actionGruppe"
@@ -106,16 +106,16 @@ Item {
     TitleDisplayComponent {
         id: titleDisplay
         objectName: "titleDisplay"
-        x: skin.titleBox.x
-        y: skin.titleBox.y
-        width: skin.titleBox.width
-        height: skin.titleBox.height
-        visible: skin.titleShown
+        x: skin.layout.titleBox.x
+        y: skin.layout.titleBox.y
+        width: skin.layout.titleBox.width
+        height: skin.layout.titleBox.height
+        visible: skin.layout.titleShown
         text: bar.title
-        shownText: skin.shownTitle
-        field: skin.titleField
-        shadow: skin.titleShadow
-        alignment: skin.titleTextAlignment
+        shownText: skin.layout.shownTitle
+        field: skin.layout.titleField
+        shadow: skin.layout.titleShadow
+        alignment: skin.layout.titleTextAlignment
         font.family: Theme.bold
         font.bold: true
         font.pixelSize: Theme.size("actionBarTitle")

@@ -18,22 +18,23 @@ T.Frame {
     implicitWidth: skin.measured.width
     implicitHeight: skin.measured.height
     // The content area is where the layout puts it, also when the frame is given less than its least height.
-    leftPadding: skin.content.x
-    topPadding: skin.content.y
-    rightPadding: width - skin.content.x - skin.content.width
-    bottomPadding: height - skin.content.y - skin.content.height
+    leftPadding: skin.layout.content.x
+    topPadding: skin.layout.content.y
+    rightPadding: width - skin.layout.content.x - skin.layout.content.width
+    bottomPadding: height - skin.layout.content.y - skin.layout.content.height
 
-    // The list shows only inside the visible area; corners are left to the pictures.
+    // The list shows only inside its area. Qt Quick clips to rectangles, so the rounded corners of the
+    // visible area are left to the pictures around it.
     contentItem: Item {
         clip: true
     }
 
     background: Item {
         SkinPicture {
-            x: skin.background.x
-            y: skin.background.y
-            width: skin.background.width
-            height: skin.background.height
+            x: skin.layout.background.x
+            y: skin.layout.background.y
+            width: skin.layout.background.width
+            height: skin.layout.background.height
             name: "SpinnerListContainerBackground_320"
         }
     }
@@ -43,17 +44,17 @@ T.Frame {
         parent: control
         z: 1
         SkinPicture {
-            x: skin.shadow.x
-            y: skin.shadow.y
-            width: skin.shadow.width
-            height: skin.shadow.height
+            x: skin.layout.shadow.x
+            y: skin.layout.shadow.y
+            width: skin.layout.shadow.width
+            height: skin.layout.shadow.height
             name: "SpinnerListContainerShadow_320"
         }
         SkinPicture {
-            x: skin.band.x
-            y: skin.band.y
-            width: skin.band.width
-            height: skin.band.height
+            x: skin.layout.band.x
+            y: skin.layout.band.y
+            width: skin.layout.band.width
+            height: skin.layout.band.height
             name: "SpinnerListContainerSelectionIndicator_320"
         }
     }

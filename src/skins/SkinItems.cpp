@@ -63,55 +63,28 @@ void ActionBarSkin::update()
         measured_ = size;
         emit measuredChanged();
     }
-    layout_ = skins::layoutActionBar(skin_, in, barWidth_, barHeight_);
-    text_ = skins::layoutTitleText(layout_.titleBox.width, layout_.titleBox.height, in.titleText.height);
-    shownTitle_ = layout_.titleShown ? skins::cutToFit(title_, titleFont_, layout_.titleBox.width) : title_;
+    const skins::ActionBarLayout bar = skins::layoutActionBar(skin_, in, barWidth_, barHeight_);
+    const skins::TitleTextLayout text =
+        skins::layoutTitleText(bar.titleBox.width, bar.titleBox.height, in.titleText.height);
+    const QString shown = bar.titleShown ? skins::cutToFit(title_, titleFont_, bar.titleBox.width) : title_;
+    layout_ = {
+        {"background", skins::toQt(bar.background)},
+        {"face", skins::toQt(bar.face)},
+        {"navigation", skins::toQt(bar.navigation)},
+        {"navigationShown", bar.navigationShown},
+        {"action", skins::toQt(bar.action)},
+        {"actionShown", bar.actionShown},
+        {"titleArea", skins::toQt(bar.titleArea)},
+        {"titleAreaShown", bar.titleAreaShown},
+        {"titleBox", skins::toQt(bar.titleBox)},
+        {"titleShown", bar.titleShown},
+        {"titleField", skins::toQt(text.field)},
+        {"titleShadow", skins::toQt(text.shadow)},
+        {"shownTitle", shown},
+        {"isTruncated", shown != title_},
+        {"titleTextAlignment", titleAlign_ == QLatin1String("right") ? int(Qt::AlignRight) : int(Qt::AlignLeft)},
+    };
     emit layoutChanged();
-}
-
-QRectF ActionBarSkin::background() const
-{
-    return skins::toQt(layout_.background);
-}
-
-QRectF ActionBarSkin::face() const
-{
-    return skins::toQt(layout_.face);
-}
-
-QRectF ActionBarSkin::navigation() const
-{
-    return skins::toQt(layout_.navigation);
-}
-
-QRectF ActionBarSkin::action() const
-{
-    return skins::toQt(layout_.action);
-}
-
-QRectF ActionBarSkin::titleArea() const
-{
-    return skins::toQt(layout_.titleArea);
-}
-
-QRectF ActionBarSkin::titleBox() const
-{
-    return skins::toQt(layout_.titleBox);
-}
-
-QRectF ActionBarSkin::titleField() const
-{
-    return skins::toQt(text_.field);
-}
-
-QRectF ActionBarSkin::titleShadow() const
-{
-    return skins::toQt(text_.shadow);
-}
-
-int ActionBarSkin::titleTextAlignment() const
-{
-    return titleAlign_ == QLatin1String("right") ? Qt::AlignRight : Qt::AlignLeft;
 }
 
 namespace {
@@ -135,7 +108,13 @@ SpinnerListContainerSkin::SpinnerListContainerSkin(QObject* parent)
 
 void SpinnerListContainerSkin::update()
 {
-    layout_ = skins::layoutSpinnerListContainer(skin_, frameWidth_, frameHeight_);
+    const skins::SpinnerListContainerLayout frame = skins::layoutSpinnerListContainer(skin_, frameWidth_, frameHeight_);
+    layout_ = {
+        {"content", skins::toQt(frame.content)},
+        {"background", skins::toQt(frame.background)},
+        {"shadow", skins::toQt(frame.shadow)},
+        {"band", skins::toQt(frame.band)},
+    };
     emit layoutChanged();
 }
 
@@ -143,29 +122,4 @@ QSizeF SpinnerListContainerSkin::measured() const
 {
     const skins::Size size = skins::measureSpinnerListContainer(skin_, skins::toSize(contentSize_));
     return {size.width, size.height};
-}
-
-QRectF SpinnerListContainerSkin::content() const
-{
-    return skins::toQt(layout_.content);
-}
-
-QRectF SpinnerListContainerSkin::background() const
-{
-    return skins::toQt(layout_.background);
-}
-
-QRectF SpinnerListContainerSkin::shadow() const
-{
-    return skins::toQt(layout_.shadow);
-}
-
-QRectF SpinnerListContainerSkin::band() const
-{
-    return skins::toQt(layout_.band);
-}
-
-QRectF SpinnerListContainerSkin::mask() const
-{
-    return skins::toQt(layout_.mask);
 }

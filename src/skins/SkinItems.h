@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QRectF>
 #include <QString>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 namespace skins {
@@ -63,26 +64,14 @@ class ActionBarSkin : public QObject {
     // The skin's fixed values.
     Q_PROPERTY(double titleInset READ titleInset NOTIFY layoutChanged)
     Q_PROPERTY(double gradientChromeStop READ gradientChromeStop NOTIFY layoutChanged)
-    // Results.
     // Changes only with what the bar holds, never with its own size.
     Q_PROPERTY(QSizeF measured READ measured NOTIFY measuredChanged)
-    Q_PROPERTY(QRectF background READ background NOTIFY layoutChanged)
-    Q_PROPERTY(QRectF face READ face NOTIFY layoutChanged)
-    Q_PROPERTY(QRectF navigation READ navigation NOTIFY layoutChanged)
-    Q_PROPERTY(bool navigationShown READ navigationShown NOTIFY layoutChanged)
-    Q_PROPERTY(QRectF action READ action NOTIFY layoutChanged)
-    Q_PROPERTY(bool actionShown READ actionShown NOTIFY layoutChanged)
-    Q_PROPERTY(QRectF titleArea READ titleArea NOTIFY layoutChanged)
-    Q_PROPERTY(bool titleAreaShown READ titleAreaShown NOTIFY layoutChanged)
-    Q_PROPERTY(QRectF titleBox READ titleBox NOTIFY layoutChanged)
-    Q_PROPERTY(bool titleShown READ titleShown NOTIFY layoutChanged)
-    // The title text in its box: the field, its shadow one unit below, and the text both show.
-    Q_PROPERTY(QRectF titleField READ titleField NOTIFY layoutChanged)
-    Q_PROPERTY(QRectF titleShadow READ titleShadow NOTIFY layoutChanged)
-    Q_PROPERTY(QString shownTitle READ shownTitle NOTIFY layoutChanged)
-    Q_PROPERTY(bool isTruncated READ isTruncated NOTIFY layoutChanged)
-    // A centred title is centred by its box; the text in the box starts at its left.
-    Q_PROPERTY(int titleTextAlignment READ titleTextAlignment NOTIFY layoutChanged)
+    // Where the parts go, each a rect, with whether it is shown: background, face, navigation and
+    // navigationShown, action and actionShown, titleArea and titleAreaShown, titleBox and titleShown;
+    // inside the title box titleField and titleShadow, one unit below it; shownTitle, the text both
+    // show, cut to fit, and isTruncated; titleTextAlignment, since a centred title is centred by its
+    // box and its text starts at the box's left.
+    Q_PROPERTY(QVariantMap layout READ layout NOTIFY layoutChanged)
 
 public:
     explicit ActionBarSkin(QObject* parent = nullptr);
@@ -90,21 +79,7 @@ public:
     double titleInset() const { return skin_.titleInset; }
     double gradientChromeStop() const { return skin_.gradientChrome / 255; }
     QSizeF measured() const { return measured_; }
-    QRectF background() const;
-    QRectF face() const;
-    QRectF navigation() const;
-    bool navigationShown() const { return layout_.navigationShown; }
-    QRectF action() const;
-    bool actionShown() const { return layout_.actionShown; }
-    QRectF titleArea() const;
-    bool titleAreaShown() const { return layout_.titleAreaShown; }
-    QRectF titleBox() const;
-    bool titleShown() const { return layout_.titleShown; }
-    QRectF titleField() const;
-    QRectF titleShadow() const;
-    QString shownTitle() const { return shownTitle_; }
-    bool isTruncated() const { return shownTitle_ != title_; }
-    int titleTextAlignment() const;
+    QVariantMap layout() const { return layout_; }
 
 signals:
     void inputsChanged();
@@ -125,9 +100,7 @@ private:
 
     skins::ActionBarSkin skin_;
     QSizeF measured_;
-    skins::ActionBarLayout layout_;
-    skins::TitleTextLayout text_;
-    QString shownTitle_;
+    QVariantMap layout_;
 };
 
 // One selection list's frame. It reads the device class through a store handle of its own when it
@@ -141,29 +114,19 @@ class SpinnerListContainerSkin : public QObject {
 
     Q_PROPERTY(double bandHeight READ bandHeight CONSTANT)
     Q_PROPERTY(double leastHeight READ leastHeight CONSTANT)
-    Q_PROPERTY(double maskRadius READ maskRadius CONSTANT)
     // Changes only with the content, never with the frame's own size.
     Q_PROPERTY(QSizeF measured READ measured NOTIFY contentSizeChanged)
-    Q_PROPERTY(double layoutHeight READ layoutHeight NOTIFY layoutChanged)
-    Q_PROPERTY(QRectF content READ content NOTIFY layoutChanged)
-    Q_PROPERTY(QRectF background READ background NOTIFY layoutChanged)
-    Q_PROPERTY(QRectF shadow READ shadow NOTIFY layoutChanged)
-    Q_PROPERTY(QRectF band READ band NOTIFY layoutChanged)
-    Q_PROPERTY(QRectF mask READ mask NOTIFY layoutChanged)
+    // Where the parts go, each a rect: content, background, shadow, band. The layout is never lower
+    // than the least height, whatever height the frame is given.
+    Q_PROPERTY(QVariantMap layout READ layout NOTIFY layoutChanged)
 
 public:
     explicit SpinnerListContainerSkin(QObject* parent = nullptr);
 
     double bandHeight() const { return skin_.bandHeight; }
     double leastHeight() const { return skin_.leastHeight(); }
-    double maskRadius() const { return skins::SpinnerListContainerSkin::kMaskRadius; }
     QSizeF measured() const;
-    double layoutHeight() const { return layout_.height; }
-    QRectF content() const;
-    QRectF background() const;
-    QRectF shadow() const;
-    QRectF band() const;
-    QRectF mask() const;
+    QVariantMap layout() const { return layout_; }
 
 signals:
     void inputsChanged();
@@ -178,5 +141,5 @@ private:
     PersistentStore store_;
     DesignHandler designHandler_;
     skins::SpinnerListContainerSkin skin_;
-    skins::SpinnerListContainerLayout layout_;
+    QVariantMap layout_;
 };

@@ -31,7 +31,6 @@ SpinnerListContainerLayout layoutSpinnerListContainer(const SpinnerListContainer
     out.background = {bt, 0, width - 2 * bt, hu};
     out.shadow = {2 * bt, bt, width - 4 * bt, hu - 2 * bt};
     out.band = {0, std::floor((hu - sh) / 2), width, sh};
-    out.mask = {2 * bt, bt, width - 4 * bt, hu - 2 * bt};
     return out;
 }
 

@@ -1,8 +1,8 @@
 // SpinnerListContainerLayout: the frame around a spinning selection list, as plain arithmetic.
 //
-// Bottom first: a background picture, the list, an inner shadow picture, the band that marks the
-// selected line, and a mask that rounds the list's visible area. The band's height follows the
-// device class through the Design record. Layout units at 320 dpi.
+// Bottom first: a background picture, the list, an inner shadow picture and the band that marks the
+// selected line; the list shows only inside its area. The band's height follows the device class
+// through the Design record. Layout units at 320 dpi.
 #pragma once
 
 #include "Content/Record.h"
@@ -12,7 +12,6 @@ namespace skins {
 
 struct SpinnerListContainerSkin {
     static constexpr double kBorder = 4;        // bt: the frame's border thickness
-    static constexpr double kMaskRadius = 5;    // half the 10 × 10 corner ellipse of the visible area
     static constexpr double kLeastWidth = 30;
     static constexpr double kBandUnit = 70;     // band height per NavigationButtonScale
 
@@ -32,7 +31,6 @@ struct SpinnerListContainerLayout {
     Rect background;
     Rect shadow;
     Rect band;
-    Rect mask;
 };
 
 // The preferred size for a list of the given preferred size.

@@ -26,16 +26,23 @@ struct BarCase {
     double x = 0, w = 0;
 };
 
-ActionBarInput input(const BarCase& c)
+// A bar in the given state with the title row's insets and a title 100 wide unless told otherwise.
+ActionBarInput barInput(const char* state, Insets bar, Size navigation, Size action, double titleWidth = 100)
 {
     ActionBarInput in;
-    in.presence = Presence::fromState(c.state);
-    in.align = c.align;
-    in.bar = c.bar;
+    in.presence = Presence::fromState(state);
+    in.bar = bar;
     in.titleLeftInset = in.titleRightInset = kInset;
-    in.navigation = c.navigation;
-    in.action = c.action;
-    in.titleText = {c.titleWidth, 48};
+    in.navigation = navigation;
+    in.action = action;
+    in.titleText = {titleWidth, 48};
+    return in;
+}
+
+ActionBarInput input(const BarCase& c)
+{
+    ActionBarInput in = barInput(c.state, c.bar, c.navigation, c.action, c.titleWidth);
+    in.align = c.align;
     return in;
 }
 
@@ -104,13 +111,7 @@ TEST(ActionBarLayout, PartsOfAPhoneAndATabletBar)
 {
     for (const auto& [skin, height] :
          {std::pair{ActionBarSkin::ActionBarIOS7(), 86.0}, std::pair{ActionBarSkin::ActionBarIOS7_Tablet(), 129.0}}) {
-        ActionBarInput in;
-        in.presence = Presence::fromState("NavigationAction");
-        in.bar = {8, 8, 0, 0};
-        in.navigation = {64, 64};
-        in.action = {128, 64};
-        in.titleText = {100, 48};
-        in.titleLeftInset = in.titleRightInset = kInset;
+        const ActionBarInput in = barInput("NavigationAction", {8, 8, 0, 0}, {64, 64}, {128, 64});
         const Size measured = measureActionBar(skin, in);
         EXPECT_EQ(measured, (Size{8 + 64 + 26 + 100 + 26 + 128 + 8, height}));
 
@@ -125,11 +126,7 @@ TEST(ActionBarLayout, PartsOfAPhoneAndATabletBar)
 
 TEST(ActionBarLayout, MeasuredHeightIsTheTallestPartPlusTheBarInsets)
 {
-    ActionBarInput in;
-    in.presence = Presence::fromState("NavigationAction");
-    in.navigation = {64, 64};
-    in.action = {64, 100};
-    in.titleText = {100, 48};
+    ActionBarInput in = barInput("NavigationAction", {}, {64, 64}, {64, 100});
     EXPECT_EQ(measureActionBar(ActionBarSkin::ActionBarIOS7(), in).height, 100);
     in.bar = {0, 0, 5, 7};
     EXPECT_EQ(measureActionBar(ActionBarSkin::ActionBarIOS7(), in).height, 112);
@@ -138,10 +135,7 @@ TEST(ActionBarLayout, MeasuredHeightIsTheTallestPartPlusTheBarInsets)
 
 TEST(ActionBarLayout, ASquashedBarKeepsItsRowHeightAtZero)
 {
-    ActionBarInput in;
-    in.presence = Presence::fromState("Navigation");
-    in.bar = {0, 0, 10, 10};
-    in.navigation = {64, 64};
+    const ActionBarInput in = barInput("Navigation", {0, 0, 10, 10}, {64, 64}, {});
     const ActionBarLayout layout = layoutActionBar(ActionBarSkin::ActionBarIOS7(), in, 720, 12);
     EXPECT_EQ(layout.navigation.height, 0);
     EXPECT_EQ(layout.face.height, 8);
@@ -149,14 +143,8 @@ TEST(ActionBarLayout, ASquashedBarKeepsItsRowHeightAtZero)
 
 TEST(ActionBarLayout, CustomTitleContentTakesTheFreeWidthInsteadOfTheTitle)
 {
-    ActionBarInput in;
-    in.presence = Presence::fromState("titleContentNavigationAction");
-    in.bar = {8, 8, 4, 4};
-    in.navigation = {64, 64};
-    in.action = {128, 64};
+    ActionBarInput in = barInput("titleContentNavigationAction", {8, 8, 4, 4}, {64, 64}, {128, 64});
     in.titleContent = {300, 120};
-    in.titleText = {100, 48};
-    in.titleLeftInset = in.titleRightInset = kInset;
     EXPECT_EQ(measureActionBar(ActionBarSkin::ActionBarIOS7(), in), (Size{8 + 64 + 300 + 128 + 8, 128}));
 
     const ActionBarLayout layout = layoutActionBar(ActionBarSkin::ActionBarIOS7(), in, 720, 94);

@@ -59,7 +59,6 @@ TEST(SpinnerFrameLayout, PartsOfATallFrame)
     EXPECT_EQ(layout.background, (Rect{4, 0, 292, 151}));
     EXPECT_EQ(layout.shadow, (Rect{8, 4, 284, 143}));
     EXPECT_EQ(layout.band, (Rect{0, 40, 300, 70})); // (151 - 70) / 2 rounded down
-    EXPECT_EQ(layout.mask, (Rect{8, 4, 284, 143}));
 }
 
 TEST(SpinnerFrameLayout, NarrowContentStillMeasuresTheLeastWidth)
