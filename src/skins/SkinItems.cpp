@@ -81,7 +81,6 @@ void ActionBarSkin::update()
         {"titleField", skins::toQt(text.field)},
         {"titleShadow", skins::toQt(text.shadow)},
         {"shownTitle", shown},
-        {"isTruncated", shown != title_},
         {"titleTextAlignment", titleAlign_ == QLatin1String("right") ? int(Qt::AlignRight) : int(Qt::AlignLeft)},
     };
     emit layoutChanged();

@@ -69,8 +69,8 @@ class ActionBarSkin : public QObject {
     // Where the parts go, each a rect, with whether it is shown: background, face, navigation and
     // navigationShown, action and actionShown, titleArea and titleAreaShown, titleBox and titleShown;
     // inside the title box titleField and titleShadow, one unit below it; shownTitle, the text both
-    // show, cut to fit, and isTruncated; titleTextAlignment, since a centred title is centred by its
-    // box and its text starts at the box's left.
+    // show, cut to fit; titleTextAlignment, since a centred title is centred by its box and its text
+    // starts at the box's left.
     Q_PROPERTY(QVariantMap layout READ layout NOTIFY layoutChanged)
 
 public:

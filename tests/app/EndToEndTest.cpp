@@ -85,6 +85,15 @@ public:
         process_.waitForFinished(10000);
         return process_.exitCode();
     }
+    // What QML reported on stderr so far: errors and warnings of the app's own QML files.
+    QStringList qmlWarnings()
+    {
+        QStringList warnings;
+        for (const QString& line : QString::fromUtf8(process_.readAllStandardError()).split('\n'))
+            if (line.contains("qrc:/"))
+                warnings << line;
+        return warnings;
+    }
 
 private:
     QProcess process_;
@@ -491,6 +500,31 @@ private slots:
                 QVERIFY2(shown.endsWith(QChar(0x2026)) && shown.size() < full.size(), qPrintable(shown));
                 QVERIFY(full.startsWith(shown.chopped(1)));
             }
+        }
+    }
+
+    // Every skinned control the screens use, on a phone and a tablet, is drawn without a QML warning:
+    // no binding loop, no picture that fails to load, no property of the wrong type.
+    void skinsDrawWithoutQmlWarnings()
+    {
+        for (const QString& device : {QString("1080x1920@480"), QString("1536x2048@264")}) {
+            Session app(dir_.filePath("warnings" + device.left(4) + ".sqlite"), {"--device", device});
+            for (int tab = 6; tab >= 1; --tab)
+                QVERIFY(done(app.send(QString("tab %1").arg(tab))));
+            QVERIFY(done(app.send("tap iconImpressum")));
+            const int line = lineWithText(app.dump(), "button", "Bildverzeichnis");
+            bringIntoView(app, line);
+            QVERIFY(done(app.send(QString("press hGruppe#%1/button").arg(line))));
+            QVERIFY(done(app.send(QString("release hGruppe#%1/button").arg(line))));
+            QVERIFY(done(app.send("tab 3")));
+            QVERIFY(done(app.send("tap ViewsInGruppeInnerClass0#0")));
+            const int note = lineWhere(app.dump(), [](const QJsonObject& l) { return !firstNamed(l, "eingabe").isEmpty(); });
+            QVERIFY(note >= 0);
+            bringIntoView(app, note);
+            QVERIFY(done(app.send(QString("type hGruppe#%1/eingabe Steckdosen sichern").arg(note))));
+            QCOMPARE(app.quit(), 0);
+            const QStringList warnings = app.qmlWarnings();
+            QVERIFY2(warnings.isEmpty(), qPrintable(device + ": " + warnings.join("; ")));
         }
     }
 
