@@ -13,14 +13,15 @@ QtObject {
     readonly property color text: "#1f2328"
     readonly property color heading: "#17324d"
     readonly property color link: "#0539B9"
+    readonly property color chrome: "#f4f6f8"
+    readonly property color chromeLine: "#c8ced6"
+    readonly property color accent: "#2f6db5"
     readonly property color muted: "#5f6b7a"
     readonly property color inputBorder: "#b8c0ca"
 
-    // Chrome: the light grey of the bars and of the buttons' faces.
-    readonly property color chrome: "#f4f6f8"
-    // The top of the action bar's face: the chrome lightened by 20 percent towards white.
+    // The top of the action bar's face: the chrome, the light grey of the bars and of the buttons'
+    // faces, lightened by 20 percent towards white.
     readonly property color chromeLight: Qt.tint(chrome, Qt.rgba(1, 1, 1, 0.2))
-    readonly property color chromeLine: "#c8ced6"
     // The bars cover what scrolls beneath them.
     readonly property real backgroundOpacity: 1
     // Text on chrome and on buttons gets a white copy one unit below it: lettering pressed into the

@@ -17,7 +17,6 @@
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
-#include <QtQml/qqmlextensionplugin.h>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSocketNotifier>
@@ -25,6 +24,7 @@
 #include <QSysInfo>
 #include <QTextStream>
 #include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <csignal>
 #include <sys/socket.h>
