@@ -66,49 +66,32 @@ Window {
                 }
             }
 
-            Rectangle {
+            TabBar {
                 id: tabBar
                 objectName: "tabBar"
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
                 height: Theme.isTablet() ? 140 : 100
-                color: Theme.chrome
-                Rectangle { width: parent.width; height: 1; color: Theme.chromeLine }
-                Row {
-                    anchors.fill: parent
-                    Repeater {
-                        model: 6
-                        AbstractButton {
-                            id: tabButton
-                            required property int index
-                            readonly property bool selected: App_Template.currentTab === index + 1
-                            objectName: "tab" + (index + 1)
-                            width: tabBar.width / 6
-                            height: tabBar.height
-                            checkable: false
-                            onClicked: App_Template.currentTab = index + 1
-                            Accessible.role: Accessible.PageTab
-                            Accessible.name: window.tabNames[index]
-                            Accessible.selected: selected
-                            contentItem: Column {
-                                anchors.centerIn: parent
-                                spacing: 4
-                                Image {
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    source: "qrc:/assets/icons/" + window.tabIcons[tabButton.index] + ".svg"
-                                    width: tabBar.height * 0.45
-                                    height: width
-                                    sourceSize.width: width * App_Template.unitScale
-                                    opacity: tabButton.selected ? 1 : 0.55
-                                }
-                                Text {
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    text: window.tabLabels[tabButton.index]
-                                    font.family: Theme.regular
-                                    font.pixelSize: Theme.size("tabBarLabel")
-                                    color: tabButton.selected ? Theme.accent : Theme.muted
-                                }
-                            }
-                        }
+                font.family: Theme.regular
+                font.pixelSize: Theme.size("tabBarLabel")
+                // The frame's tab is the one shown: a tap selects a tab there, and the bar follows the frame.
+                function follow() { currentIndex = App_Template.currentTab - 1 }
+                Component.onCompleted: follow()
+                Connections {
+                    target: App_Template
+                    function onCurrentTabChanged() { tabBar.follow() }
+                }
+                Repeater {
+                    model: 6
+                    TabButton {
+                        required property int index
+                        objectName: "tab" + (index + 1)
+                        height: tabBar.height
+                        text: window.tabLabels[index]
+                        icon.source: "qrc:/assets/icons/" + window.tabIcons[index] + ".svg"
+                        icon.width: Math.round(tabBar.height * 0.45)
+                        icon.height: Math.round(tabBar.height * 0.45)
+                        Accessible.name: window.tabNames[index]
+                        onClicked: App_Template.currentTab = index + 1
                     }
                 }
             }

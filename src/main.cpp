@@ -6,6 +6,7 @@
 #include "platform/Automation.h"
 #include "platform/DesktopAdServices.h"
 #include "platform/PersistentStore.h"
+#include "skins/SkinItems.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QQmlApplicationEngine>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSocketNotifier>
@@ -22,10 +24,14 @@
 #include <QSysInfo>
 #include <QTextStream>
 #include <QTimer>
+#include <QtQml/qqmlextensionplugin.h>
 
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
+
+// The app's own Controls style, linked in.
+Q_IMPORT_QML_PLUGIN(WiegenwachtSkinsPlugin)
 
 namespace {
 
@@ -59,6 +65,8 @@ void loadFonts()
     QFont::insertSubstitution("RobotoRegular", "Roboto");
     QFont::insertSubstitution("RobotoBold", "Roboto");
     QGuiApplication::setFont(QFont("RobotoRegular"));
+    // The generic sans-serif face of the simulated phone is Roboto, as on Android.
+    skins::installButtonLabelFamily("Roboto");
 }
 
 bool parseDevice(const QString& text, DeviceInfo& device)
@@ -171,6 +179,7 @@ int main(int argc, char* argv[])
             while (app.depth(tab) > 1)
                 app.pop(tab);
 
+    QQuickStyle::setStyle("WiegenwachtSkins");
     QQmlApplicationEngine engine;
     engine.load(QUrl("qrc:/Wiegenwacht/Main.qml"));
     if (engine.rootObjects().isEmpty())

@@ -279,6 +279,18 @@ bool Automation::run(const QString& command, QString& error)
         QQuickItem* button = find("tab" + target, error);
         return button && tap(button);
     }
+    if (verb == "press" || verb == "release") {
+        // The two halves of a tap, so a script can look at what a press shows before it lets go.
+        QQuickItem* item = find(target, error);
+        if (!item)
+            return false;
+        eventTime_ += verb == "press" ? 1000 : 50;
+        if (!sendMouse(item, verb == "press" ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease)) {
+            error = "not on screen: " + target;
+            return false;
+        }
+        return true;
+    }
     if (verb == "tap" || verb == "back") {
         QQuickItem* item = find(verb == "back" ? QStringLiteral("iconZurueck") : target, error);
         if (!item)
@@ -380,21 +392,25 @@ QQuickItem* Automation::find(const QString& target, QString& error) const
 
 bool Automation::tap(QQuickItem* item)
 {
+    // Taps far apart in time, so that two taps never make a double click.
+    eventTime_ += 1000;
+    if (!sendMouse(item, QEvent::MouseButtonPress))
+        return false;
+    eventTime_ += 50;
+    return sendMouse(item, QEvent::MouseButtonRelease);
+}
+
+bool Automation::sendMouse(QQuickItem* item, QEvent::Type type)
+{
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     if (!QRectF(QPointF(0, 0), QSizeF(window_.size())).contains(centre))
         return false;
     const QPointF global = window_.mapToGlobal(centre);
-    // Taps far apart in time, so that two taps never make a double click.
-    eventTime_ += 1000;
-    QMouseEvent press(QEvent::MouseButtonPress, centre, centre, global, Qt::LeftButton, Qt::LeftButton,
+    const bool press = type == QEvent::MouseButtonPress;
+    QMouseEvent event(type, centre, centre, global, Qt::LeftButton, press ? Qt::LeftButton : Qt::NoButton,
                       Qt::NoModifier);
-    press.setTimestamp(eventTime_);
-    QCoreApplication::sendEvent(&window_, &press);
-    eventTime_ += 50;
-    QMouseEvent release(QEvent::MouseButtonRelease, centre, centre, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    release.setTimestamp(eventTime_);
-    QCoreApplication::sendEvent(&window_, &release);
+    event.setTimestamp(eventTime_);
+    QCoreApplication::sendEvent(&window_, &event);
     return true;
 }
 

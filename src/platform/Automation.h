@@ -2,6 +2,7 @@
 // what happened as JSON lines. The end-to-end tests and the benchmarks drive the app through it.
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 #include <QStringList>
 
@@ -40,6 +41,8 @@ private:
     QQuickItem* find(const QString& target, QString& error) const;
     QQuickItem* topScreen() const;
     bool tap(QQuickItem* item);
+    // A left-button press or release at the item's centre; false when that is off the window.
+    bool sendMouse(QQuickItem* item, QEvent::Type type);
     void typeText(QQuickItem* item, const QString& text);
     void clearText(QQuickItem* item);
     QString dump() const;

@@ -168,23 +168,12 @@ Item {
     Component {
         id: buttonComponent
         Button {
-            id: button
             objectName: "button"
             width: hGruppe.fillWidth
             text: line.buttonCaption
-            font.family: Theme.bold
             font.pixelSize: Theme.size("Inhalt_Button")
             onClicked: hGruppe.runLink()
             Accessible.name: text
-            // The caption itself, so that no item of the control's style takes a name of the line's.
-            contentItem: Text {
-                text: button.text
-                font: button.font
-                color: Theme.text
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                elide: Text.ElideRight
-            }
         }
     }
     Component {
@@ -193,7 +182,6 @@ Item {
             objectName: "Inhalt_SpinnerListContainer"
             width: hGruppe.fillWidth
             height: line.selectionHeight
-            padding: 0
             Tumbler {
                 objectName: "auswahl"
                 anchors.fill: parent
@@ -239,7 +227,6 @@ Item {
             wrapMode: TextEdit.Wrap
             font.family: Theme.regular
             font.pixelSize: Theme.size("Inhalt_Text_Input")
-            background: Rectangle { border.color: Theme.inputBorder; border.width: 1; color: "#fbfcfd" }
             property bool ready: false
             Component.onCompleted: ready = true
             onTextChanged: if (ready) hGruppe.screen.backend.textEdited(hGruppe.lineIndex, text)

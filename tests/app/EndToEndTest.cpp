@@ -88,6 +88,15 @@ public:
         process_.waitForFinished(10000);
         return process_.exitCode();
     }
+    // What QML reported on stderr so far: errors and warnings of the app's own QML files.
+    QStringList qmlWarnings()
+    {
+        QStringList warnings;
+        for (const QString& line : QString::fromUtf8(process_.readAllStandardError()).split('\n'))
+            if (line.contains("qrc:/"))
+                warnings << line;
+        return warnings;
+    }
 
 private:
     QProcess process_;
@@ -559,6 +568,116 @@ private slots:
         QVERIFY(done(app.send(QString("tap hGruppe#%1/checkbox").arg(item))));
         QCOMPARE(checkScreen(app.dump()), 1);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    }
+
+    // A held button shows its pressed picture and its resting one again once let go; label and
+    // shadow keep their place on the button, and only the release runs it.
+    void buttonSwapsItsPictureOnPressAndRelease()
+    {
+        Session app(dir_.filePath("press.sqlite"));
+        QVERIFY(done(app.send("tap iconImpressum")));
+        const int line = lineWithText(app.dump(), "button", "Jetzt bewerten!");
+        QVERIFY(line >= 0);
+        bringIntoView(app, line);
+        const QString button = QString("hGruppe#%1/button").arg(line);
+        struct Look {
+            QString picture;
+            double labelOffset, shadowOffset;
+            QString label, shadow;
+        };
+        const auto look = [&] {
+            const QJsonObject row = named(app.dump(), "hGruppe").value(line);
+            const QJsonObject picture = firstNamed(row, "buttonPicture");
+            const QJsonObject label = firstNamed(row, "buttonLabel");
+            const QJsonObject shadow = firstNamed(row, "buttonLabelShadow");
+            return Look{picture.value("source").toString(),
+                        label.value("y").toDouble() - picture.value("y").toDouble(),
+                        shadow.value("y").toDouble() - label.value("y").toDouble(), label.value("text").toString(),
+                        shadow.value("text").toString()};
+        };
+        const Look rest = look();
+        QVERIFY(rest.picture.endsWith("/Button_UP_320.svg"));
+        QCOMPARE(rest.label, QString("Jetzt bewerten!"));
+        QCOMPARE(rest.shadow, rest.label);
+        QCOMPARE(rest.shadowOffset, 1.0);
+
+        const QList<QJsonObject> pressing = app.send("press " + button);
+        QVERIFY(done(pressing));
+        QVERIFY(app.openedUrls(pressing).isEmpty());
+        const Look held = look();
+        QVERIFY(held.picture.endsWith("/Button_Down_320.svg"));
+        QCOMPARE(held.labelOffset, rest.labelOffset);
+        QCOMPARE(held.shadowOffset, 1.0);
+        QCOMPARE(held.shadow, held.label);
+
+        const QList<QJsonObject> releasing = app.send("release " + button);
+        QVERIFY(done(releasing));
+        QCOMPARE(app.openedUrls(releasing).size(), 1);
+        const Look after = look();
+        QVERIFY(after.picture.endsWith("/Button_UP_320.svg"));
+        QCOMPARE(after.labelOffset, rest.labelOffset);
+        QCOMPARE(after.label, rest.label);
+    }
+
+    // A title too long for a narrow phone's bar is cut with an ellipsis and its shadow shows the same
+    // cut, one unit lower; the bar still names the whole title. A tablet's bar shows it whole.
+    void longTitleIsCutAndItsShadowFollows()
+    {
+        const QString full = "Lage und Allgemeinzustand";
+        for (const QString& device : {QString("480x800@240"), QString("1536x2048@264")}) {
+            Session app(dir_.filePath("title" + device.left(3) + ".sqlite"), {"--device", device});
+            QVERIFY(done(app.send("tab 3")));
+            const QList<QJsonObject> groups = named(app.dump(), "Titel");
+            int playground = -1;
+            for (int i = 0; i < groups.size(); ++i)
+                if (groups[i].value("text") == "Spielplatz")
+                    playground = i;
+            QVERIFY(playground >= 0);
+            QVERIFY(done(app.send(QString("tap ViewsInGruppeInnerClass0#%1").arg(playground))));
+            const int link = lineWithText(app.dump(), "textLabel", full);
+            QVERIFY(link >= 0);
+            bringIntoView(app, link);
+            QVERIFY(done(app.send(QString("tap hGruppe#%1").arg(link))));
+
+            const QJsonObject screen = app.dump();
+            QCOMPARE(screen.value("title").toString(), full);
+            const QJsonObject field = named(screen, "titleField").value(0);
+            const QJsonObject shadow = named(screen, "titleShadow").value(0);
+            QCOMPARE(shadow.value("text"), field.value("text"));
+            QCOMPARE(shadow.value("y").toDouble() - field.value("y").toDouble(), 1.0);
+            const QString shown = field.value("text").toString();
+            if (device.startsWith("1536")) {
+                QCOMPARE(shown, full);
+            } else {
+                QVERIFY2(shown.endsWith(QChar(0x2026)) && shown.size() < full.size(), qPrintable(shown));
+                QVERIFY(full.startsWith(shown.chopped(1)));
+            }
+        }
+    }
+
+    // Every skinned control the screens use, on a phone and a tablet, is drawn without a QML warning:
+    // no binding loop, no picture that fails to load, no property of the wrong type.
+    void skinsDrawWithoutQmlWarnings()
+    {
+        for (const QString& device : {QString("1080x1920@480"), QString("1536x2048@264")}) {
+            Session app(dir_.filePath("warnings" + device.left(4) + ".sqlite"), {"--device", device});
+            for (int tab = 6; tab >= 1; --tab)
+                QVERIFY(done(app.send(QString("tab %1").arg(tab))));
+            QVERIFY(done(app.send("tap iconImpressum")));
+            const int line = lineWithText(app.dump(), "button", "Bildverzeichnis");
+            bringIntoView(app, line);
+            QVERIFY(done(app.send(QString("press hGruppe#%1/button").arg(line))));
+            QVERIFY(done(app.send(QString("release hGruppe#%1/button").arg(line))));
+            QVERIFY(done(app.send("tab 3")));
+            QVERIFY(done(app.send("tap ViewsInGruppeInnerClass0#0")));
+            const int note = lineWhere(app.dump(), [](const QJsonObject& l) { return !firstNamed(l, "eingabe").isEmpty(); });
+            QVERIFY(note >= 0);
+            bringIntoView(app, note);
+            QVERIFY(done(app.send(QString("type hGruppe#%1/eingabe Steckdosen sichern").arg(note))));
+            QCOMPARE(app.quit(), 0);
+            const QStringList warnings = app.qmlWarnings();
+            QVERIFY2(warnings.isEmpty(), qPrintable(device + ": " + warnings.join("; ")));
+        }
     }
 
 private:

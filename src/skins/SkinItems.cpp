@@ -1,0 +1,124 @@
+#include "skins/SkinItems.h"
+
+#include "App_Template.h"
+
+#include <QFontMetricsF>
+
+namespace skins {
+
+namespace {
+
+QRectF toQt(const Rect& r)
+{
+    return {r.x, r.y, r.width, r.height};
+}
+
+Size toSize(const QSizeF& s)
+{
+    return {s.width(), s.height()};
+}
+
+} // namespace
+
+QString cutToFit(const QString& text, const QFont& font, double width)
+{
+    const QFontMetricsF metrics(font);
+    const auto measure = [&metrics](std::string_view part) {
+        return metrics.horizontalAdvance(QString::fromUtf8(part.data(), static_cast<qsizetype>(part.size())));
+    };
+    return QString::fromStdString(cutToFit(text.toStdString(), width, measure));
+}
+
+void installButtonLabelFamily(const QString& genericSansSerif)
+{
+    QFont::insertSubstitutions(kButtonLabelFamily, {"HelveticaNeue-UltraLight", "HelveticaNeue-Light", "HelveticaNeue",
+                                                    "Helvetica Neue", "Helvetica", "Arial", genericSansSerif});
+}
+
+} // namespace skins
+
+ActionBarSkin::ActionBarSkin(QObject* parent) : QObject(parent)
+{
+    connect(this, &ActionBarSkin::inputsChanged, this, &ActionBarSkin::update);
+    update();
+}
+
+void ActionBarSkin::update()
+{
+    skin_ = skins::ActionBarSkin::named(skinName_.toStdString());
+    skins::ActionBarInput in;
+    in.presence = skins::Presence::fromState(barState_.toStdString());
+    in.align = skins::titleAlignFromName(titleAlign_.toStdString());
+    in.bar = {leftInset_, rightInset_, topInset_, bottomInset_};
+    in.titleLeftInset = in.titleRightInset = skin_.titleInset;
+    in.navigation = skins::toSize(navigationSize_);
+    in.action = skins::toSize(actionSize_);
+    in.titleContent = skins::toSize(titleContentSize_);
+    // Always the full title: a cut one would measure too short and never come back whole.
+    const QFontMetricsF metrics(titleFont_);
+    in.titleText = {metrics.horizontalAdvance(title_), metrics.height()};
+
+    const skins::Size measured = skins::measureActionBar(skin_, in);
+    if (const QSizeF size(measured.width, measured.height); size != measured_) {
+        measured_ = size;
+        emit measuredChanged();
+    }
+    const skins::ActionBarLayout bar = skins::layoutActionBar(skin_, in, barWidth_, barHeight_);
+    const skins::TitleTextLayout text =
+        skins::layoutTitleText(bar.titleBox.width, bar.titleBox.height, in.titleText.height);
+    const QString shown = bar.titleShown ? skins::cutToFit(title_, titleFont_, bar.titleBox.width) : title_;
+    layout_ = {
+        {"background", skins::toQt(bar.background)},
+        {"face", skins::toQt(bar.face)},
+        {"navigation", skins::toQt(bar.navigation)},
+        {"navigationShown", bar.navigationShown},
+        {"action", skins::toQt(bar.action)},
+        {"actionShown", bar.actionShown},
+        {"titleArea", skins::toQt(bar.titleArea)},
+        {"titleAreaShown", bar.titleAreaShown},
+        {"titleBox", skins::toQt(bar.titleBox)},
+        {"titleShown", bar.titleShown},
+        {"titleField", skins::toQt(text.field)},
+        {"titleShadow", skins::toQt(text.shadow)},
+        {"shownTitle", shown},
+        {"titleTextAlignment", titleAlign_ == QLatin1String("right") ? int(Qt::AlignRight) : int(Qt::AlignLeft)},
+    };
+    emit layoutChanged();
+}
+
+namespace {
+
+// The app's store when the app runs; a store of its own otherwise (a tool or a test loading QML).
+PersistentStore storeHandle()
+{
+    App_Template* app = App_Template::instance();
+    return app ? app->store() : PersistentStore::inMemory();
+}
+
+} // namespace
+
+SpinnerListContainerSkin::SpinnerListContainerSkin(QObject* parent)
+    : QObject(parent), store_(storeHandle()),
+      skin_(skins::SpinnerListContainerSkin::forDesign(designHandler_.gibDesign(store_)))
+{
+    connect(this, &SpinnerListContainerSkin::inputsChanged, this, &SpinnerListContainerSkin::update);
+    update();
+}
+
+void SpinnerListContainerSkin::update()
+{
+    const skins::SpinnerListContainerLayout frame = skins::layoutSpinnerListContainer(skin_, frameWidth_, frameHeight_);
+    layout_ = {
+        {"content", skins::toQt(frame.content)},
+        {"background", skins::toQt(frame.background)},
+        {"shadow", skins::toQt(frame.shadow)},
+        {"band", skins::toQt(frame.band)},
+    };
+    emit layoutChanged();
+}
+
+QSizeF SpinnerListContainerSkin::measured() const
+{
+    const skins::Size size = skins::measureSpinnerListContainer(skin_, skins::toSize(contentSize_));
+    return {size.width, size.height};
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Wiegenwacht
+
+// One of the skins' picture symbols, drawn at the size it is shown. It takes no touches.
+Image {
+    // The symbol's name, e.g. "Button_UP_320".
+    property string name
+    source: width > 0 && height > 0 ? "qrc:/skins/Backgrounds/" + name + ".svg" : ""
+    sourceSize: Qt.size(Math.ceil(width * App_Template.unitScale), Math.ceil(height * App_Template.unitScale))
+}

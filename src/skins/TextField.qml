@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Controls.impl
+import QtQuick.Templates as T
+import Wiegenwacht
+
+// A one-line input field, skinned like the multi-line one (TextAreaSkinIOS7).
+T.TextField {
+    id: control
+
+    implicitWidth: implicitBackgroundWidth + leftInset + rightInset
+                   || Math.max(contentWidth, placeholder.implicitWidth) + leftPadding + rightPadding
+    implicitHeight: Math.max(implicitBackgroundHeight + topInset + bottomInset,
+                             contentHeight + topPadding + bottomPadding,
+                             placeholder.implicitHeight + topPadding + bottomPadding)
+    padding: 10
+    verticalAlignment: TextInput.AlignVCenter
+
+    color: Theme.text
+    placeholderTextColor: Theme.muted
+    selectionColor: Theme.controlText
+    selectedTextColor: "#ffffff"
+
+    PlaceholderText {
+        id: placeholder
+        x: control.leftPadding
+        y: control.topPadding
+        width: control.width - (control.leftPadding + control.rightPadding)
+        height: control.height - (control.topPadding + control.bottomPadding)
+        text: control.placeholderText
+        font: control.font
+        color: control.placeholderTextColor
+        verticalAlignment: control.verticalAlignment
+        visible: !control.length && !control.preeditText
+        elide: Text.ElideRight
+        renderType: control.renderType
+    }
+
+    background: TextAreaSkinIOS7 {
+        implicitWidth: 200
+        implicitHeight: 40
+    }
+}
