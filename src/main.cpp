@@ -103,10 +103,6 @@ int main(int argc, char* argv[])
 {
     QGuiApplication::setApplicationName("wiegenwacht");
     QGuiApplication::setOrganizationName("Morvanta Apps");
-    // The software renderer draws glyphs above 64 px as paths, every frame; the app's headings reach
-    // about 100 px on a phone, so they are cached like the rest. GPU renderers are not affected.
-    if (qEnvironmentVariableIsEmpty("QT_MAX_CACHED_GLYPH_SIZE"))
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "128");
     QGuiApplication application(argc, argv);
     // Without a GPU, as in CI, the software renderer draws exactly the same picture.
     if (QGuiApplication::platformName() == "offscreen" && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
