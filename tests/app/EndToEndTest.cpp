@@ -3,6 +3,7 @@
 #include "Content/ViewHandler.h"
 #include "views/NavigationState.h"
 
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -183,6 +184,23 @@ QStringList texts(const QJsonObject& dump, const QString& name)
 double contentY(const QJsonObject& dump, const QString& name)
 {
     return named(dump, name).value(0).value("contentY").toDouble();
+}
+
+// The share of the item's area, in a screenshot at `scale` pixels per unit, that text has inked.
+double inkIn(const QImage& shot, const QJsonObject& item, double scale)
+{
+    const QRect area(static_cast<int>(item.value("x").toDouble() * scale),
+                     static_cast<int>(item.value("y").toDouble() * scale),
+                     static_cast<int>(item.value("width").toDouble() * scale),
+                     static_cast<int>(item.value("height").toDouble() * scale));
+    const QRect inside = area.intersected(shot.rect());
+    if (inside.isEmpty())
+        return 0;
+    qsizetype dark = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            dark += qGray(shot.pixel(x, y)) < 128;
+    return static_cast<double>(dark) / (static_cast<double>(inside.width()) * inside.height());
 }
 
 // A store as a user leaves it who starred some views and went to the favourites from the indoor tab.
@@ -463,6 +481,24 @@ private slots:
             Session app(store);
             QCOMPARE(app.dump().value("tab").toInt(), 5);
             QCOMPARE(contentY(app.dump(), "scroller"), 5000.0);
+        }
+    }
+
+    // Large text is really drawn, not just laid out: list titles and plant headings are above the
+    // size up to which the software renderer caches glyphs.
+    void largeTextIsDrawn()
+    {
+        Session app(dir_.filePath("ink.sqlite"));
+        const double scale = 480.0 / 320.0;
+        const struct {
+            QString tab, item;
+        } cases[] = {{"2", "Titel"}, {"5", "Ueberschrift"}, {"5", "Text"}};
+        for (const auto& c : cases) {
+            QVERIFY(done(app.send("tab " + c.tab)));
+            const QString path = dir_.filePath("ink-" + c.tab + c.item + ".png");
+            QVERIFY(done(app.send("shot " + path)));
+            const double ink = inkIn(QImage(path), named(app.dump(), c.item).value(0), scale);
+            QVERIFY2(ink > 0.005, qPrintable(QString("%1 on tab %2: %3 inked").arg(c.item, c.tab).arg(ink)));
         }
     }
 
