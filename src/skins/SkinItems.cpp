@@ -43,8 +43,18 @@ ActionBarSkin::ActionBarSkin(QObject* parent) : QObject(parent)
     update();
 }
 
+void ActionBarSkin::componentComplete()
+{
+    complete_ = true;
+    update();
+}
+
 void ActionBarSkin::update()
 {
+    // The first layout, made in the constructor, gives the bar's bindings rects to read from the start;
+    // the next one waits until the bar has all its inputs.
+    if (!complete_ && !layout_.isEmpty())
+        return;
     skin_ = skins::ActionBarSkin::named(skinName_.toStdString());
     skins::ActionBarInput in;
     in.presence = skins::Presence::fromState(barState_.toStdString());
@@ -67,7 +77,7 @@ void ActionBarSkin::update()
     const skins::TitleTextLayout text =
         skins::layoutTitleText(bar.titleBox.width, bar.titleBox.height, in.titleText.height);
     const QString shown = bar.titleShown ? skins::cutToFit(title_, titleFont_, bar.titleBox.width) : title_;
-    layout_ = {
+    QVariantMap layout = {
         {"background", skins::toQt(bar.background)},
         {"face", skins::toQt(bar.face)},
         {"navigation", skins::toQt(bar.navigation)},
@@ -83,7 +93,11 @@ void ActionBarSkin::update()
         {"shownTitle", shown},
         {"titleTextAlignment", titleAlign_ == QLatin1String("right") ? int(Qt::AlignRight) : int(Qt::AlignLeft)},
     };
-    emit layoutChanged();
+    // Every change of an input reaches here; the bar's items are told only when their places change.
+    if (layout != layout_) {
+        layout_ = std::move(layout);
+        emit layoutChanged();
+    }
 }
 
 namespace {
@@ -108,13 +122,16 @@ SpinnerListContainerSkin::SpinnerListContainerSkin(QObject* parent)
 void SpinnerListContainerSkin::update()
 {
     const skins::SpinnerListContainerLayout frame = skins::layoutSpinnerListContainer(skin_, frameWidth_, frameHeight_);
-    layout_ = {
+    QVariantMap layout = {
         {"content", skins::toQt(frame.content)},
         {"background", skins::toQt(frame.background)},
         {"shadow", skins::toQt(frame.shadow)},
         {"band", skins::toQt(frame.band)},
     };
-    emit layoutChanged();
+    if (layout != layout_) {
+        layout_ = std::move(layout);
+        emit layoutChanged();
+    }
 }
 
 QSizeF SpinnerListContainerSkin::measured() const

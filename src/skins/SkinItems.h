@@ -10,6 +10,7 @@
 
 #include <QFont>
 #include <QObject>
+#include <QQmlParserStatus>
 #include <QRectF>
 #include <QString>
 #include <QVariantMap>
@@ -42,8 +43,9 @@ public:
 };
 
 // One action bar's skin: ActionBarIOS7 or ActionBarIOS7_Tablet by skinName.
-class ActionBarSkin : public QObject {
+class ActionBarSkin : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     // Inputs: the bar's skin, state, alignment, size and insets; its parts' preferred sizes; the title.
     Q_PROPERTY(QString skinName MEMBER skinName_ NOTIFY inputsChanged)
@@ -81,6 +83,10 @@ public:
     QSizeF measured() const { return measured_; }
     QVariantMap layout() const { return layout_; }
 
+    // A bar's inputs are set one by one while it is created: it lays itself out once, when they all are.
+    void classBegin() override {}
+    void componentComplete() override;
+
 signals:
     void inputsChanged();
     void measuredChanged();
@@ -88,6 +94,7 @@ signals:
 
 private:
     void update();
+    bool complete_ = false;
 
     QString skinName_;
     QString barState_;
