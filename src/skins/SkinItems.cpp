@@ -53,8 +53,9 @@ void ActionBarSkin::update()
 {
     // The first layout, made in the constructor, gives the bar's bindings rects to read from the start;
     // the next one waits until the bar has all its inputs.
-    if (!complete_ && !layout_.isEmpty())
+    if (!complete_ && laidOut_)
         return;
+    laidOut_ = true;
     skin_ = skins::ActionBarSkin::named(skinName_.toStdString());
     skins::ActionBarInput in;
     in.presence = skins::Presence::fromState(barState_.toStdString());
@@ -77,22 +78,21 @@ void ActionBarSkin::update()
     const skins::TitleTextLayout text =
         skins::layoutTitleText(bar.titleBox.width, bar.titleBox.height, in.titleText.height);
     const QString shown = bar.titleShown ? skins::cutToFit(title_, titleFont_, bar.titleBox.width) : title_;
-    QVariantMap layout = {
-        {"background", skins::toQt(bar.background)},
-        {"face", skins::toQt(bar.face)},
-        {"navigation", skins::toQt(bar.navigation)},
-        {"navigationShown", bar.navigationShown},
-        {"action", skins::toQt(bar.action)},
-        {"actionShown", bar.actionShown},
-        {"titleArea", skins::toQt(bar.titleArea)},
-        {"titleAreaShown", bar.titleAreaShown},
-        {"titleBox", skins::toQt(bar.titleBox)},
-        {"titleShown", bar.titleShown},
-        {"titleField", skins::toQt(text.field)},
-        {"titleShadow", skins::toQt(text.shadow)},
-        {"shownTitle", shown},
-        {"titleTextAlignment", titleAlign_ == QLatin1String("right") ? int(Qt::AlignRight) : int(Qt::AlignLeft)},
-    };
+    ActionBarSkinLayout layout;
+    layout.background = skins::toQt(bar.background);
+    layout.face = skins::toQt(bar.face);
+    layout.navigation = skins::toQt(bar.navigation);
+    layout.navigationShown = bar.navigationShown;
+    layout.action = skins::toQt(bar.action);
+    layout.actionShown = bar.actionShown;
+    layout.titleArea = skins::toQt(bar.titleArea);
+    layout.titleAreaShown = bar.titleAreaShown;
+    layout.titleBox = skins::toQt(bar.titleBox);
+    layout.titleShown = bar.titleShown;
+    layout.titleField = skins::toQt(text.field);
+    layout.titleShadow = skins::toQt(text.shadow);
+    layout.shownTitle = shown;
+    layout.titleTextAlignment = titleAlign_ == QLatin1String("right") ? int(Qt::AlignRight) : int(Qt::AlignLeft);
     // Every change of an input reaches here; the bar's items are told only when their places change.
     if (layout != layout_) {
         layout_ = std::move(layout);

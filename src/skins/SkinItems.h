@@ -42,6 +42,37 @@ public:
     }
 };
 
+// Where an action bar's parts go, each a rect, with whether it is shown; inside the title box the
+// title field and its shadow one unit below it; the text both show, cut to fit; and the text's
+// alignment, since a centred title is centred by its box and its text starts at the box's left.
+// A value type, so that each of the bar's bindings reads one member instead of a whole map.
+struct ActionBarSkinLayout {
+    Q_GADGET
+    QML_VALUE_TYPE(actionBarSkinLayout)
+    Q_PROPERTY(QRectF background MEMBER background)
+    Q_PROPERTY(QRectF face MEMBER face)
+    Q_PROPERTY(QRectF navigation MEMBER navigation)
+    Q_PROPERTY(bool navigationShown MEMBER navigationShown)
+    Q_PROPERTY(QRectF action MEMBER action)
+    Q_PROPERTY(bool actionShown MEMBER actionShown)
+    Q_PROPERTY(QRectF titleArea MEMBER titleArea)
+    Q_PROPERTY(bool titleAreaShown MEMBER titleAreaShown)
+    Q_PROPERTY(QRectF titleBox MEMBER titleBox)
+    Q_PROPERTY(bool titleShown MEMBER titleShown)
+    Q_PROPERTY(QRectF titleField MEMBER titleField)
+    Q_PROPERTY(QRectF titleShadow MEMBER titleShadow)
+    Q_PROPERTY(QString shownTitle MEMBER shownTitle)
+    Q_PROPERTY(int titleTextAlignment MEMBER titleTextAlignment)
+
+public:
+    QRectF background, face, navigation, action, titleArea, titleBox, titleField, titleShadow;
+    bool navigationShown = false, actionShown = false, titleAreaShown = false, titleShown = false;
+    QString shownTitle;
+    int titleTextAlignment = 0;
+
+    bool operator==(const ActionBarSkinLayout&) const = default;
+};
+
 // One action bar's skin: ActionBarIOS7 or ActionBarIOS7_Tablet by skinName.
 class ActionBarSkin : public QObject, public QQmlParserStatus {
     Q_OBJECT
@@ -68,12 +99,7 @@ class ActionBarSkin : public QObject, public QQmlParserStatus {
     Q_PROPERTY(double gradientChromeStop READ gradientChromeStop NOTIFY layoutChanged)
     // Changes only with what the bar holds, never with its own size.
     Q_PROPERTY(QSizeF measured READ measured NOTIFY measuredChanged)
-    // Where the parts go, each a rect, with whether it is shown: background, face, navigation and
-    // navigationShown, action and actionShown, titleArea and titleAreaShown, titleBox and titleShown;
-    // inside the title box titleField and titleShadow, one unit below it; shownTitle, the text both
-    // show, cut to fit; titleTextAlignment, since a centred title is centred by its box and its text
-    // starts at the box's left.
-    Q_PROPERTY(QVariantMap layout READ layout NOTIFY layoutChanged)
+    Q_PROPERTY(ActionBarSkinLayout layout READ layout NOTIFY layoutChanged)
 
 public:
     explicit ActionBarSkin(QObject* parent = nullptr);
@@ -81,7 +107,7 @@ public:
     double titleInset() const { return skin_.titleInset; }
     double gradientChromeStop() const { return skin_.gradientChrome / 255; }
     QSizeF measured() const { return measured_; }
-    QVariantMap layout() const { return layout_; }
+    ActionBarSkinLayout layout() const { return layout_; }
 
     // A bar's inputs are set one by one while it is created: it lays itself out once, when they all are.
     void classBegin() override {}
@@ -107,7 +133,8 @@ private:
 
     skins::ActionBarSkin skin_;
     QSizeF measured_;
-    QVariantMap layout_;
+    ActionBarSkinLayout layout_;
+    bool laidOut_ = false;
 };
 
 // One selection list's frame. It reads the device class through a store handle of its own when it
