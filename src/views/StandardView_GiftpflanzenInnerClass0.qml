@@ -43,7 +43,7 @@ Item {
             // The first plant sits right under the action bar, which has its own edge.
             visible: hGruppe.lineIndex > 0
             width: hGruppe.innerWidth
-            height: Theme.isTablet() ? 2 : 1
+            height: Math.max(Theme.isTablet() ? 2 : 1, 1 / App_Template.unitScale)
             color: Theme.chromeLine
         }
         Item {

@@ -78,7 +78,8 @@ AbstractButton {
         Rectangle {
             objectName: "trennLinie"
             width: entry.width
-            height: entry.separatorThickness
+            // Never thinner than one pixel, or it would vanish on low-density screens.
+            height: Math.max(entry.separatorThickness, 1 / App_Template.unitScale)
             color: Theme.chromeLine
         }
     }
