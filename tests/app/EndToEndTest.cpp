@@ -442,6 +442,9 @@ private slots:
         QCOMPARE(texts(app.dump(), "Titel").size(), 4);
         QVERIFY(done(app.send("back")));
         QCOMPARE(app.dump().value("title").toString(), QString("Drinnen"));
+        QCOMPARE(app.quit(), 0);
+        const QStringList warnings = app.qmlWarnings();
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join("; ")));
     }
 
     // The plant tab lists every plant once by name; the plant without a picture leaves no gap; the
