@@ -1,6 +1,7 @@
 #include "views/ViewsInGruppeBackend.h"
 
 #include "App_Template.h"
+#include "Content/DesignHandler.h"
 #include "views/StandardView.h"
 
 ViewsInGruppeBackend::ViewsInGruppeBackend(QObject* parent)

@@ -2,7 +2,6 @@
 // every change of the search text, and runs the choice of an entry and the screen's buttons.
 #pragma once
 
-#include "Content/DesignHandler.h"
 #include "platform/PersistentStore.h"
 #include "views/ViewsInGruppe.h"
 
