@@ -37,6 +37,15 @@ Item {
         running: !backend.lineModel.complete
         onTriggered: backend.lineModel.revealMore(6)
     }
+    // Pictures are decoded only for lines within one screen's height of what is shown, so a long list
+    // of pictures holds a few decoded ones instead of all of them. A line other than the first is at 0
+    // only until the column has placed it.
+    function keepsPictures(line) {
+        if (line.lineIndex > 0 && line.y === 0)
+            return false
+        return line.y + line.height >= scroller.contentY - scroller.height
+            && line.y <= scroller.contentY + 2 * scroller.height
+    }
     // The platform's back key does what the back button does, where there is one.
     function goBack() { if (backend.showBack) backend.back() }
     function savePosition() { backend.savePosition(scroller.contentY) }

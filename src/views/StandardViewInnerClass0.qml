@@ -157,7 +157,7 @@ Item {
             width: hGruppe.fillWidth
             // At the picture's own aspect ratio over the line's width, known before it is drawn.
             height: width * line.pictureAspect
-            source: width > 0 ? line.pictureSource : ""
+            source: width > 0 && hGruppe.screen.keepsPictures(hGruppe) ? line.pictureSource : ""
             sourceSize.width: Math.max(1, Math.round(width * App_Template.unitScale))
             asynchronous: true
             fillMode: Image.PreserveAspectFit

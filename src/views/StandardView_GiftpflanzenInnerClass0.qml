@@ -70,7 +70,7 @@ Item {
             width: hGruppe.innerWidth
             // At the picture's own aspect ratio over the line's width, known before it is drawn.
             height: visible ? width * line.pictureAspect : 0
-            source: visible && width > 0 ? line.pictureSource : ""
+            source: visible && width > 0 && hGruppe.screen.keepsPictures(hGruppe) ? line.pictureSource : ""
             sourceSize.width: Math.max(1, Math.round(width * App_Template.unitScale))
             asynchronous: true
             fillMode: Image.PreserveAspectFit

@@ -475,6 +475,26 @@ private slots:
             QVERIFY(firstNamed(other, "bild").value("height").toDouble() > 100);
 
             QVERIFY(done(app.send("scroll scroller 5000")));
+            // Only the pictures near what is shown are held: the first plants have let theirs go.
+            const QJsonObject scrolled = app.dump();
+            const QJsonObject scroller = named(scrolled, "scroller").value(0);
+            const double top = scroller.value("y").toDouble();
+            const double bottom = top + scroller.value("height").toDouble();
+            int shown = 0;
+            for (const QJsonObject& picture : named(scrolled, "bild")) {
+                const double y = picture.value("y").toDouble();
+                const double height = picture.value("height").toDouble();
+                const bool onScreen = height > 0 && y + height > top && y < bottom;
+                const bool farAbove = y + height < top - 2 * (bottom - top);
+                if (onScreen) {
+                    ++shown;
+                    QVERIFY(!picture.value("source").toString().isEmpty());
+                }
+                if (farAbove)
+                    QCOMPARE(picture.value("source").toString(), QString());
+            }
+            QVERIFY(shown > 0);
+            QVERIFY(named(scrolled, "bild").value(0).value("source").toString().isEmpty());
             QVERIFY(done(app.send("tab 1")));
             QVERIFY(done(app.send("tab 5")));
             QCOMPARE(contentY(app.dump(), "scroller"), 5000.0);
