@@ -105,6 +105,14 @@ public:
         process_.waitForFinished(10000);
         return process_.exitCode();
     }
+    // Ends the input, as a script file ends, and waits for the app to finish; its exit code.
+    int finish()
+    {
+        process_.closeWriteChannel();
+        process_.waitForFinished(20000);
+        return process_.exitCode();
+    }
+    bool running() const { return process_.state() != QProcess::NotRunning; }
     // Whether the app ended by itself (not by a signal, not still running).
     bool exitedNormally() const
     {
