@@ -59,6 +59,24 @@ std::string columnText(sqlite3_stmt* statement, int column)
     return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))) : std::string();
 }
 
+// The path as the path part of an SQLite URI: everything but plain characters percent-encoded.
+std::string uriPath(const std::filesystem::path& path)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const unsigned char c : std::filesystem::absolute(path).string()) {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' || c == '.' ||
+            c == '-' || c == '_' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
 std::string timestamp()
 {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
@@ -104,7 +122,7 @@ SqliteStoreBackend::OpenResult SqliteStoreBackend::open()
     return prepareSchema();
 }
 
-SqliteStoreBackend::OpenResult SqliteStoreBackend::prepareSchema()
+SqliteStoreBackend::OpenResult SqliteStoreBackend::checkSchema()
 {
     int code = SQLITE_OK;
     // Everything is read before anything is written, so a file that is set aside keeps every byte.
@@ -148,7 +166,15 @@ SqliteStoreBackend::OpenResult SqliteStoreBackend::prepareSchema()
         if (shape != "key,TEXT,0,1,value,TEXT,1,0,")
             return OpenResult::Damaged;
     }
+    return OpenResult::Ready;
+}
 
+SqliteStoreBackend::OpenResult SqliteStoreBackend::prepareSchema()
+{
+    const OpenResult checked = checkSchema();
+    if (checked != OpenResult::Ready)
+        return checked;
+    int code = SQLITE_OK;
     if (!exec(db_, "PRAGMA journal_mode=WAL", &code) || !exec(db_, "PRAGMA synchronous=FULL", &code))
         return isDamage(code) ? OpenResult::Damaged : OpenResult::Unavailable;
     for (const char* table : kTableNames) {
@@ -209,6 +235,28 @@ bool SqliteStoreBackend::moveAside()
     return true;
 }
 
+std::optional<std::vector<RawEntry>> SqliteStoreBackend::readUnwritable()
+{
+    if (::access(path_.c_str(), W_OK) == 0 || (errno != EROFS && errno != EACCES))
+        return std::nullopt;
+    // A journal holds the newest saves, which reading the file as it lies would miss; memory would
+    // then write the older values back over them once the file is writable again.
+    std::error_code error;
+    const std::uintmax_t journal = std::filesystem::file_size(path_.string() + "-wal", error);
+    if (error ? error != std::errc::no_such_file_or_directory : journal > 0)
+        return std::nullopt;
+    const std::string uri = "file:" + uriPath(path_) + "?immutable=1";
+    std::optional<std::vector<RawEntry>> entries;
+    if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK
+        && checkSchema() == OpenResult::Ready) {
+        OpenResult result = OpenResult::Ready;
+        entries = readEntries(result);
+    }
+    // Without a connection every save fails, and the next one opens the file afresh.
+    close();
+    return entries;
+}
+
 std::optional<std::vector<RawEntry>> SqliteStoreBackend::readAll()
 {
     close();
@@ -220,7 +268,9 @@ std::optional<std::vector<RawEntry>> SqliteStoreBackend::readAll()
         if (result == OpenResult::Ready)
             return entries;
         close();
-        if (result == OpenResult::Unavailable || !moveAside())
+        if (result == OpenResult::Unavailable)
+            return readUnwritable();
+        if (!moveAside())
             return std::nullopt;
     }
     return std::nullopt;

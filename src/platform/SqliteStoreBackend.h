@@ -3,7 +3,9 @@
 // The file is opened lazily by readAll(). A file that is not a database, is damaged or has a foreign
 // schema is renamed aside (never deleted) and a fresh file takes its place. A file that exists but
 // cannot be used now (locked, no permission, disk trouble) is left untouched: readAll() answers
-// nullopt and the store asks again at its next save. Every statement is parameterised.
+// nullopt and the store asks again at its next save. A file that only cannot be written (read-only
+// disk or file) and has no journal beside it is still read, without a connection kept for saves.
+// Every statement is parameterised.
 #pragma once
 
 #include "platform/StoreBackend.h"
@@ -28,7 +30,10 @@ private:
     enum class OpenResult { Ready, Damaged, Unavailable };
 
     OpenResult open();
+    OpenResult checkSchema();
     OpenResult prepareSchema();
+    // The content of a file that cannot be written now (read-only disk or file), or nullopt.
+    std::optional<std::vector<RawEntry>> readUnwritable();
     std::optional<std::vector<RawEntry>> readEntries(OpenResult& result);
     bool moveAside();
     void close();
