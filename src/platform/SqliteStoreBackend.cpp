@@ -235,9 +235,10 @@ bool SqliteStoreBackend::moveAside()
     return true;
 }
 
-std::optional<std::vector<RawEntry>> SqliteStoreBackend::readUnwritable()
+std::optional<std::vector<RawEntry>> SqliteStoreBackend::readUnwritable(bool noRoom)
 {
-    if (::access(path_.c_str(), W_OK) == 0 || (errno != EROFS && errno != EACCES))
+    const bool readOnly = ::access(path_.c_str(), W_OK) != 0 && (errno == EROFS || errno == EACCES);
+    if (!readOnly && !noRoom)
         return std::nullopt;
     // A journal holds the newest saves, which reading the file as it lies would miss; memory would
     // then write the older values back over them once the file is writable again.
@@ -267,9 +268,11 @@ std::optional<std::vector<RawEntry>> SqliteStoreBackend::readAll()
             entries = readEntries(result);
         if (result == OpenResult::Ready)
             return entries;
+        // No room for SQLite's own files (its shared-memory file) leaves the file readable as it lies.
+        const bool noRoom = db_ && sqlite3_system_errno(db_) == ENOSPC;
         close();
         if (result == OpenResult::Unavailable)
-            return readUnwritable();
+            return readUnwritable(noRoom);
         if (!moveAside())
             return std::nullopt;
     }

@@ -4,7 +4,8 @@
 // schema is renamed aside (never deleted) and a fresh file takes its place. A file that exists but
 // cannot be used now (locked, no permission, disk trouble) is left untouched: readAll() answers
 // nullopt and the store asks again at its next save. A file that only cannot be written (read-only
-// disk or file) and has no journal beside it is still read, without a connection kept for saves.
+// disk or file, or a full disk) and has no journal beside it is still read, without a connection
+// kept for saves.
 // Every statement is parameterised.
 #pragma once
 
@@ -32,8 +33,9 @@ private:
     OpenResult open();
     OpenResult checkSchema();
     OpenResult prepareSchema();
-    // The content of a file that cannot be written now (read-only disk or file), or nullopt.
-    std::optional<std::vector<RawEntry>> readUnwritable();
+    // The content of a file that cannot be written now (read-only disk or file, or no room on its
+    // disk for SQLite's own files), or nullopt.
+    std::optional<std::vector<RawEntry>> readUnwritable(bool noRoom);
     std::optional<std::vector<RawEntry>> readEntries(OpenResult& result);
     bool moveAside();
     void close();

@@ -932,21 +932,27 @@ private slots:
             check(app, 4, "VorVoll");
             QCOMPARE(app.quit(), 0);
         }
-        // Started on a full disk: the app runs and closes; what the file held is still there.
+        // Started on a full disk, where SQLite has no room for its shared-memory file: the app shows
+        // what the file holds, so nothing typed into a seemingly empty field can replace it later,
+        // and saves once there is room again.
         QVERIFY(fill(filler) > 0);
         {
             Session app(store, kDevice);
-            QVERIFY(!app.dump().value("screen").toString().isEmpty());
+            QCOMPARE(app.dump().value("depth").toInt(), 2);
+            check(app, 4, "VorVoll");
+            QVERIFY(done(app.send("tap " + list.boxTarget(4))));
             QVERIFY(done(app.send("tab 1")));
             QVERIFY(done(app.send("tab 3")));
+            check(app, 5, "VorVoll");
+            QVERIFY(QFile::remove(filler));
+            QVERIFY(done(app.send("type " + list.notesTarget() + " Frei")));
             QCOMPARE(app.quit(), 0);
             QVERIFY(app.exitedNormally());
         }
-        QVERIFY(QFile::remove(filler));
         QVERIFY(damagedFiles(store).isEmpty());
         Session app(store, kDevice);
-        openGarden(app, list);
-        check(app, 4, "VorVoll");
+        QCOMPARE(app.dump().value("depth").toInt(), 2);
+        check(app, 5, "VorVollFrei");
     }
 
     // A store on a disk that is read-only at start: the app shows the file, keeps new ticks and notes
