@@ -338,7 +338,7 @@ class Tmpfs {
 public:
     Tmpfs(const QString& dir, const QByteArray& size) : dir_(dir.toUtf8()), options_("size=" + size + ",mode=0700")
     {
-        mounted_ = ::geteuid() == 0 && ::mount("tmpfs", dir_.constData(), "tmpfs", 0, options_.constData()) == 0;
+        mounted_ = ::geteuid() == 0 && QDir().mkpath(dir) && ::mount("tmpfs", dir_.constData(), "tmpfs", 0, options_.constData()) == 0;
     }
     ~Tmpfs()
     {
@@ -360,6 +360,16 @@ private:
     QByteArray options_;
     bool mounted_ = false;
 };
+
+// The checklist shows its first `ticked` boxes ticked, the others not, and the note.
+void expectShown(Session& app, const Checklist& list, int ticked, const QString& note)
+{
+    const QList<QJsonObject> lines = named(app.dump(), "hGruppe");
+    for (int box = 0; box < list.boxes.size(); ++box)
+        QVERIFY2(firstNamed(lines.value(list.boxes[box]), "checkbox").value("checked").toBool() == (box < ticked),
+                 qPrintable(QString("box %1").arg(box)));
+    QCOMPARE(firstNamed(lines.value(list.notes), "eingabe").value("text").toString(), note);
+}
 
 // Fills the file system that holds path to its last byte; returns how much was written.
 qint64 fill(const QString& path)
@@ -890,23 +900,14 @@ private slots:
     // full tmpfs is also where a careless write through that mapping would end the app with SIGBUS.
     void fullDiskLosesNoTick()
     {
-        if (::geteuid() != 0)
-            QSKIP("needs root to mount a small file system");
         const QString mountPoint = dir_.filePath("disk");
-        QVERIFY(QDir().mkpath(mountPoint));
         Tmpfs disk(mountPoint, "4m");
         if (!disk.mounted())
-            QSKIP("cannot mount a tmpfs here");
+            QSKIP("mounting a small file system needs root and a tmpfs");
         const QString store = mountPoint + "/wiegenwacht.sqlite";
         const QString filler = mountPoint + "/filler";
         Checklist list;
-        const auto check = [&](Session& app, int ticked, const QString& note) {
-            const QList<QJsonObject> lines = named(app.dump(), "hGruppe");
-            for (int box = 0; box < list.boxes.size(); ++box)
-                QVERIFY2(firstNamed(lines.value(list.boxes[box]), "checkbox").value("checked").toBool() == (box < ticked),
-                         qPrintable(QString("box %1").arg(box)));
-            QCOMPARE(firstNamed(lines.value(list.notes), "eingabe").value("text").toString(), note);
-        };
+        const auto check = [&](Session& app, int ticked, const QString& note) { expectShown(app, list, ticked, note); };
         {
             Session app(store, kDevice);
             openGarden(app, list);
@@ -959,22 +960,13 @@ private slots:
     // in memory, and saves them all once the disk is writable again.
     void readOnlyDiskLosesNoTick()
     {
-        if (::geteuid() != 0)
-            QSKIP("needs root to mount a small file system");
         const QString mountPoint = dir_.filePath("rodisk");
-        QVERIFY(QDir().mkpath(mountPoint));
         Tmpfs disk(mountPoint, "4m");
         if (!disk.mounted())
-            QSKIP("cannot mount a tmpfs here");
+            QSKIP("mounting a small file system needs root and a tmpfs");
         const QString store = mountPoint + "/wiegenwacht.sqlite";
         Checklist list;
-        const auto check = [&](Session& app, int ticked, const QString& note) {
-            const QList<QJsonObject> lines = named(app.dump(), "hGruppe");
-            for (int box = 0; box < list.boxes.size(); ++box)
-                QVERIFY2(firstNamed(lines.value(list.boxes[box]), "checkbox").value("checked").toBool() == (box < ticked),
-                         qPrintable(QString("box %1").arg(box)));
-            QCOMPARE(firstNamed(lines.value(list.notes), "eingabe").value("text").toString(), note);
-        };
+        const auto check = [&](Session& app, int ticked, const QString& note) { expectShown(app, list, ticked, note); };
         {
             Session app(store, kDevice);
             openGarden(app, list);
