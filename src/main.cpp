@@ -28,6 +28,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <csignal>
+#include <memory>
 #include <thread>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -162,7 +163,8 @@ int main(int argc, char* argv[])
     PersistentStore store = PersistentStore::openFile(storePath.toStdString());
 
     QTextStream out(stdout);
-    Automation* automation = nullptr;
+    // Owned here so that it ends with the run: nothing else holds it, and the frame is gone before it.
+    std::unique_ptr<Automation> automation;
     addresses::Opener opener = addresses::desktopOpener();
     if (scripted || screenshots) {
         opener = addresses::reportingOpener([&automation, &out](const std::string& url) {
@@ -208,7 +210,7 @@ int main(int argc, char* argv[])
         // The automation's own lines are not this mode's output; only the pictures and where they are.
         QString log;
         QTextStream quiet(&log);
-        automation = new Automation(*window, app, scriptedAds, commands, quiet);
+        automation = std::make_unique<Automation>(*window, app, scriptedAds, commands, quiet);
         // The first screens are shown, not saved as the user's place.
         automation->setSavesState(false);
         automation->start();
@@ -220,8 +222,8 @@ int main(int argc, char* argv[])
         return result;
     }
     if (scripted) {
-        automation = fromStdin ? new Automation(*window, app, scriptedAds, out)
-                               : new Automation(*window, app, scriptedAds, *script, out);
+        automation = fromStdin ? std::make_unique<Automation>(*window, app, scriptedAds, out)
+                               : std::make_unique<Automation>(*window, app, scriptedAds, *script, out);
         automation->start();
     }
     return application.exec();

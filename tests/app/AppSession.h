@@ -32,6 +32,10 @@ public:
     }
     ~Session()
     {
+        // An app that a signal ended before the test ended it crashed, or a sanitizer stopped it.
+        if (!ended_ && (process_.state() == QProcess::NotRunning || process_.waitForFinished(0))
+            && process_.exitStatus() == QProcess::CrashExit)
+            QTest::qFail(qPrintable("the app crashed: " + errors()), __FILE__, __LINE__);
         if (process_.state() != QProcess::NotRunning) {
             process_.kill();
             process_.waitForFinished(5000);
@@ -51,7 +55,7 @@ public:
         while (true) {
             while (!process_.canReadLine()) {
                 if (!process_.waitForReadyRead(20000)) {
-                    qWarning() << "no answer to" << command << process_.readAllStandardError();
+                    qWarning().noquote() << "no answer to" << command << "\n" << errors();
                     return lines;
                 }
             }
@@ -94,20 +98,27 @@ public:
     // Ends the process as the given signal does; waits for it to be gone.
     int end(int signal)
     {
+        ended_ = true;
         ::kill(static_cast<pid_t>(process_.processId()), signal);
         process_.waitForFinished(10000);
         return process_.exitCode();
     }
+    // The exit code, or -1 for a crash; what the app wrote to stderr is shown unless it exited with 0.
     int quit()
     {
+        ended_ = true;
         send("quit");
         process_.closeWriteChannel();
         process_.waitForFinished(10000);
-        return process_.exitCode();
+        const int code = process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+        if (code != 0)
+            qWarning().noquote() << "the app ended with" << code << "\n" << errors();
+        return code;
     }
     // Ends the input, as a script file ends, and waits for the app to finish; its exit code.
     int finish()
     {
+        ended_ = true;
         process_.closeWriteChannel();
         process_.waitForFinished(20000);
         return process_.exitCode();
@@ -122,15 +133,24 @@ public:
     QStringList qmlWarnings()
     {
         QStringList warnings;
-        for (const QString& line : QString::fromUtf8(process_.readAllStandardError()).split('\n'))
+        for (const QString& line : errors().split('\n'))
             if (line.contains("qrc:/"))
                 warnings << line;
         return warnings;
     }
 
 private:
+    // Everything the app wrote to stderr so far; kept, so both the QML check and a failure can read it.
+    QString errors()
+    {
+        errors_ += QString::fromUtf8(process_.readAllStandardError());
+        return errors_;
+    }
+
     QProcess process_;
     QList<QJsonObject> events_;
+    QString errors_;
+    bool ended_ = false;
 };
 
 // The named items of a dump in tree order, which is the order `name#N` counts in.

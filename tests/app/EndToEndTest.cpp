@@ -383,7 +383,7 @@ private slots:
             QCOMPARE(start.value("tab").toInt(), 1);
             QCOMPARE(named(start, "scroller").value(0).value("contentY").toDouble(), 400.0);
             QVERIFY(done(app.send("tab 4")));
-            app.end(SIGTERM);
+            QCOMPARE(app.end(SIGTERM), 0);
         }
         {
             Session app(store);
