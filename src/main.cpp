@@ -1,7 +1,6 @@
 // The desktop entry point: a simulated device from the command line, the store file, and the two
 // unattended modes (screenshots and scripts) that tests and tools use.
 #include "App_Template.h"
-#include "Content/Catalogue.h"
 #include "assets/AssetPaths.h"
 #include "platform/AddressOpener.h"
 #include "platform/Automation.h"
@@ -29,7 +28,6 @@
 
 #include <csignal>
 #include <memory>
-#include <thread>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -104,9 +102,6 @@ std::optional<QStringList> readScript(const QString& path)
 
 int main(int argc, char* argv[])
 {
-    // The built-in catalogue is parsed on another core while Qt, the fonts and the store start up; the
-    // first reader waits for it, and it is joined before main returns on every path.
-    std::jthread catalogueReader([] { Catalogue::builtIn(); });
     QGuiApplication::setApplicationName("wiegenwacht");
     QGuiApplication::setOrganizationName("Morvanta Apps");
     QGuiApplication application(argc, argv);
