@@ -361,6 +361,15 @@ private:
     bool mounted_ = false;
 };
 
+// A database of the given tables and rows where the store should be.
+void writeDatabase(const QString& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
 // The checklist shows its first `ticked` boxes ticked, the others not, and the note.
 void expectShown(Session& app, const Checklist& list, int ticked, const QString& note)
 {
@@ -1034,19 +1043,11 @@ private:
              }},
             {"another app's database", true, false,
              [](const QByteArray&, const QString& store, std::mt19937_64&) {
-                 sqlite3* db = nullptr;
-                 sqlite3_open(store.toUtf8().constData(), &db);
-                 sqlite3_exec(db, "CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes(body) VALUES('x')",
-                              nullptr, nullptr, nullptr);
-                 sqlite3_close(db);
+                 writeDatabase(store, "CREATE TABLE notes(id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes(body) VALUES('x')");
              }},
             {"our tables in another shape", true, false,
              [](const QByteArray&, const QString& store, std::mt19937_64&) {
-                 sqlite3* db = nullptr;
-                 sqlite3_open(store.toUtf8().constData(), &db);
-                 sqlite3_exec(db, "CREATE TABLE entries(key TEXT, value BLOB); INSERT INTO entries VALUES('a', x'00')",
-                              nullptr, nullptr, nullptr);
-                 sqlite3_close(db);
+                 writeDatabase(store, "CREATE TABLE entries(key TEXT, value BLOB); INSERT INTO entries VALUES('a', x'00')");
              }},
             // SQLite begins every database as an empty file: nothing to keep.
             {"an empty file", false, false,
