@@ -3,8 +3,8 @@
 #pragma once
 
 #include "Content/DesignHandler.h"
-#include "Content/Record.h"
-#include "platform/PersistentStore.h"
+#include "store/Record.h"
+#include "store/PersistentStore.h"
 #include "views/StandardView.h"
 #include "views/StandardViewInnerClass0.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Content/BuildConfig.h"
-#include "Content/Record.h"
+#include "store/Record.h"
 #include "views/StandardView.h"
 
 #include <string>

@@ -7,7 +7,7 @@
 #include "AppSession.h"
 #include "Content/ToolKit.h"
 #include "Content/ViewHandler.h"
-#include "platform/PersistentStore.h"
+#include "store/PersistentStore.h"
 
 #include <QDir>
 #include <QElapsedTimer>
