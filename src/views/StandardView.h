@@ -29,6 +29,10 @@ public:
     static StandardViewButtons buttonsWithoutFavourite(const Record& viewData, const Record& head,
                                                        const BuildConfig& config = BuildConfig::fixed());
 
+    // The view's rows as the screen shows them, each once: the query hands out the first row a second
+    // time and once more at the end; both copies (its first entry and its last) are dropped.
+    static RecordList shownRows(RecordList rows);
+
     // Adds the view to "Favoriten" or removes it; returns whether it is a favourite now.
     static bool toggleFavourite(const Record& head, PersistentStore& store,
                                 const Catalogue& catalogue = Catalogue::builtIn());

@@ -10,8 +10,8 @@
 
 class StandardView_Giftpflanzen {
 public:
-    // The view's rows as the plant list shows them: the copy of the first row in front and the
-    // closing copy dropped, the rest sorted by the plant's name.
+    // The view's rows as the plant list shows them: each once, as on the content screen, sorted by
+    // the plant's name.
     static RecordList plantRows(RecordList rows);
 
     static StandardViewButtons buttons(const Record& viewData, const Record& head,
