@@ -144,6 +144,22 @@ void App_Template::selectTab(int tab)
     emit currentTabChanged();
 }
 
+void App_Template::tapTab(int tab)
+{
+    if (tab == currentTab_)
+        popToFirst(tab);
+    else
+        selectTab(tab);
+}
+
+void App_Template::popToFirst(int tab)
+{
+    if (!validTab(tab) || stacks_[tab - 1].size() < 2)
+        return;
+    stacks_[tab - 1].resize(1);
+    emit stackChanged(tab);
+}
+
 QString App_Template::screenKind(int tab) const
 {
     return screenKindName(screenKindFor(topRecord(tab)));

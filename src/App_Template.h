@@ -66,6 +66,11 @@ public:
 
     int currentTab() const { return currentTab_; }
     void selectTab(int tab);
+    // A tap on a tab's button: selects it, or, when it is the tab shown, takes it back to its first
+    // screen, as the mobile platforms do.
+    Q_INVOKABLE void tapTab(int tab);
+    // Leaves only the tab's first screen, as backs down to it would.
+    void popToFirst(int tab);
     double unitScale() const { return device_.dpi / kDesignDpi; }
     double hostWidth() const { return device_.widthPx / unitScale(); }
     double hostHeight() const { return device_.heightPx / unitScale(); }

@@ -13,7 +13,8 @@ Window {
     title: App_Template.appName
 
     readonly property var tabLabels: ["Start", "Drinnen", "Draußen", "Tipps", "Giftpflanzen", "Apps"]
-    readonly property var tabIcons: ["Tab_Stern", "Tab_Haus", "Tab_ZaunHaus", "Tab_Ausrufezeichen", "Tab_Pflanze", "Tab_Buchstabe"]
+    // The start tab shows the app's letter, the maker's apps the star that stores give featured apps.
+    readonly property var tabIcons: ["Tab_Buchstabe", "Tab_Haus", "Tab_ZaunHaus", "Tab_Ausrufezeichen", "Tab_Pflanze", "Tab_Stern"]
     readonly property var tabNames: ["Startseite", "Drinnen", "Draußen", "Tipps", "Giftpflanzen", "Weitere Apps des Herstellers"]
 
     function goBack() {
@@ -44,6 +45,13 @@ Window {
         scale: App_Template.unitScale
         transformOrigin: Item.TopLeft
 
+        // The margin above the frame belongs to the action bar: it is tinted like the bar's top.
+        Rectangle {
+            width: host.width
+            height: App_Template.frameY
+            color: Theme.chromeLight
+        }
+
         Item {
             id: frame
             objectName: "frame"
@@ -73,6 +81,9 @@ Window {
                 height: Theme.isTablet() ? 140 : 100
                 font.family: Theme.regular
                 font.pixelSize: Theme.size("tabBarLabel")
+                // The tabs take the bar's whole height from the bar; a tab of its own height would be
+                // centred on its content and stand out above the bar.
+                contentHeight: height
                 // The frame's tab is the one shown: a tap selects a tab there, and the bar follows the frame.
                 function follow() { currentIndex = App_Template.currentTab - 1 }
                 Component.onCompleted: follow()
@@ -85,13 +96,13 @@ Window {
                     TabButton {
                         required property int index
                         objectName: "tab" + (index + 1)
-                        height: tabBar.height
                         text: window.tabLabels[index]
                         icon.source: "qrc:/assets/icons/" + window.tabIcons[index] + ".svg"
                         icon.width: Math.round(tabBar.height * 0.45)
                         icon.height: Math.round(tabBar.height * 0.45)
                         Accessible.name: window.tabNames[index]
-                        onClicked: App_Template.currentTab = index + 1
+                        // Tapping the shown tab again takes it back to its first screen.
+                        onClicked: App_Template.tapTab(index + 1)
                     }
                 }
             }

@@ -17,7 +17,14 @@ QtObject {
     readonly property color chromeLine: "#c8ced6"
     readonly property color accent: "#2f6db5"
     readonly property color muted: "#5f6b7a"
-    readonly property color inputBorder: "#b8c0ca"
+    // The outline of input fields: 3.1:1 on the page, so the field reads as one (WCAG 1.4.11).
+    readonly property color inputBorder: "#8794a3"
+    // The outline of the field being typed into.
+    readonly property color focusRing: "#2f6db5"
+    // What a tappable line, entry or link shows under the finger while it is pressed.
+    readonly property color pressedFill: "#e2eaf3"
+    // The text of a ticked item: quieter than an open one (5.4:1 on the page), so open items stand out.
+    readonly property color doneText: "#5f6b7a"
 
     // The top of the action bar's face: the chrome, the light grey of the bars and of the buttons'
     // faces, lightened by 20 percent towards white.
@@ -35,9 +42,13 @@ QtObject {
     readonly property color tabText: "#4f5b69"
     // Input fields have no border; this fill shows where they are (text 14:1, prompt 4.8:1 on it).
     readonly property color inputFill: "#eef2f5"
+    // The least size of anything a finger taps: 48 dp, in design units at 320 dpi.
+    readonly property real touchTarget: 96
     // The action bar's own left and right insets.
     readonly property real actionBarInset: 8
 
     function size(styleClass) { return App_Template.styles[styleClass] }
+    // The face of body text, for measuring lines.
+    function bodyFont() { return Qt.font({ family: regular, pixelSize: size("Inhalt_Label_Text") }) }
     function isTablet() { return App_Template.geraeteKlasse === "tablet" }
 }

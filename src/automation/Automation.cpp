@@ -19,6 +19,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSocketNotifier>
+#include <QTextBoundaryFinder>
 #include <QTextStream>
 #include <QTimer>
 #include <QUrl>
@@ -83,6 +84,14 @@ bool parseNumber(const QString& text, double& value, QString& error)
     if (!ok)
         error = "not a number: " + text;
     return ok;
+}
+
+// The vertical position a user's drag could reach in a scroller or a list.
+double reachableContentY(const QQuickItem* item, double y)
+{
+    const double top = item->property("originY").toDouble();
+    const double bottom = top + std::max(0.0, item->property("contentHeight").toDouble() - item->height());
+    return std::clamp(y, top, bottom);
 }
 
 // One key pressed and released, delivered as the window's own key events are.
@@ -276,6 +285,10 @@ bool Automation::run(const QString& command, QString& error)
             error = "no tab " + target;
             return false;
         }
+        // Selects the tab; the tab shown stays as it is (a tap on its button would take it back to
+        // its first screen, which `tap tabN` does).
+        if (tab == app_.currentTab())
+            return true;
         QQuickItem* button = find("tab" + target, error);
         return button && tap(button);
     }
@@ -325,7 +338,7 @@ bool Automation::run(const QString& command, QString& error)
         if (verb == "select")
             item->setProperty("currentIndex", static_cast<int>(value));
         else
-            item->setProperty("contentY", value);
+            item->setProperty("contentY", reachableContentY(item, value));
         return true;
     }
     if (verb == "background") {
@@ -418,8 +431,15 @@ void Automation::typeText(QQuickItem* item, const QString& text)
 {
     item->forceActiveFocus(Qt::MouseFocusReason);
     item->setProperty("cursorPosition", item->property("length"));
-    for (const QChar ch : text)
-        sendKey(window_, 0, QString(ch));
+    // One key a character as the user sees it: a surrogate pair (an emoji) or a sequence joined by
+    // zero-width joiners arrives whole, as a keyboard or an input method sends it.
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    while (characters.toNextBoundary() != -1) {
+        const qsizetype end = characters.position();
+        sendKey(window_, 0, text.mid(start, end - start));
+        start = end;
+    }
 }
 
 void Automation::clearText(QQuickItem* item)

@@ -81,7 +81,8 @@ T.Button {
 
     background: Item {
         implicitWidth: 64
-        implicitHeight: 86
+        // At least the label with a visible margin above and below, where a large type outgrows 86.
+        implicitHeight: Math.max(86, Math.ceil(label.implicitHeight + 0.7 * control.font.pixelSize))
         Rectangle {
             anchors.fill: parent
             radius: 5 // a corner ellipse of 10 × 10

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls.impl
 import QtQuick.Templates as T
 import Wiegenwacht
 
@@ -17,18 +18,23 @@ T.TabButton {
                              implicitContentHeight + topPadding + bottomPadding)
     padding: 6
     spacing: 4
+    // The bar's edge line stays drawn across the selected tab, whose tint lies inside the bar.
+    topInset: 1
 
     contentItem: Column {
         spacing: control.spacing
-        Image {
+        // Icon and label in one colour: the selected tab's, or the quieter one of the others.
+        IconImage {
             anchors.horizontalCenter: parent.horizontalCenter
             source: control.icon.source
             width: control.icon.width
             height: control.icon.height
             sourceSize.width: width * App_Template.unitScale
-            opacity: control.checked ? 1 : 0.55
+            sourceSize.height: height * App_Template.unitScale
+            color: label.color
         }
         Text {
+            id: label
             anchors.horizontalCenter: parent.horizontalCenter
             text: control.text
             font: control.font

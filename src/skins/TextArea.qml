@@ -35,5 +35,8 @@ T.TextArea {
         renderType: control.renderType
     }
 
-    background: TextAreaSkinIOS7 {}
+    background: Item {
+        TextAreaSkinIOS7 { anchors.fill: parent }
+        InputOutline { focused: control.activeFocus }
+    }
 }

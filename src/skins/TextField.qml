@@ -35,8 +35,10 @@ T.TextField {
         renderType: control.renderType
     }
 
-    background: TextAreaSkinIOS7 {
+    background: Item {
         implicitWidth: 200
         implicitHeight: 40
+        TextAreaSkinIOS7 { anchors.fill: parent }
+        InputOutline { focused: control.activeFocus }
     }
 }

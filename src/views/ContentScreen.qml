@@ -12,6 +12,9 @@ Item {
     // A line renderer with the properties `line`, `lineIndex`, `screen` and `width`.
     required property Component lineDelegate
     readonly property alias scroller: scroller
+    // The lines stand in a centred column no wider than a comfortable reading measure.
+    readonly property real columnWidth: LineGeometry.readingColumnWidth(width, Theme.bodyFont())
+    readonly property real visibleListHeight: scroller.height
 
     // Creates lines until they reach `bottom` (in content coordinates) or all exist, laying them out
     // as it goes, so the scroller knows its content where it is shown.
@@ -22,12 +25,26 @@ Item {
             viewListe.forceLayout()
         }
     }
+    // The scroller never leaves its content: a position stored for a longer page (or a wrong one)
+    // shows the end of the content instead of a blank screen.
+    function clampedPosition(y) {
+        return Math.max(0, Math.min(y, scroller.contentHeight - scroller.height))
+    }
     function restorePosition() {
         const position = backend.storedPosition()
         if (position === undefined)
             return
         fillTo(position + scroller.height)
-        scroller.contentY = position
+        scroller.contentY = clampedPosition(position)
+    }
+    // Scrolls the list just enough that a part of a line (rect, in item's coordinates) is in view.
+    function showInList(item, rect) {
+        const r = item.mapToItem(viewListe, rect.x, rect.y, rect.width, rect.height)
+        const margin = 12
+        if (r.y - margin < scroller.contentY)
+            scroller.contentY = clampedPosition(r.y - margin)
+        else if (r.y + r.height + margin > scroller.contentY + scroller.height)
+            scroller.contentY = clampedPosition(r.y + r.height + margin - scroller.height)
     }
     Component.onCompleted: fillTo(scroller.height)
     // The lines below the first screenful come in the frames after the first.
@@ -103,7 +120,8 @@ Item {
         Column {
             id: viewListe
             objectName: "viewListe"
-            width: scroller.width
+            width: screenRoot.columnWidth
+            x: Math.round((scroller.width - width) / 2)
             Repeater {
                 model: backend.lineModel
                 // The model's role "line" fills the renderer's required property of that name.

@@ -3,6 +3,8 @@
 #include "Content/ToolKit.h"
 #include "Content/ViewHandler.h"
 
+#include <map>
+
 namespace {
 constexpr std::string_view kFavoriten = "Favoriten";
 }
@@ -34,6 +36,28 @@ RecordList StandardView::shownRows(RecordList rows)
     if (!rows.empty())
         rows.pop_back();
     return rows;
+}
+
+std::vector<std::string> StandardView::buttonNames(const RecordList& shownRows)
+{
+    std::map<std::string, int> captions;
+    for (const Record& row : shownRows)
+        if (row.is("Typ_Button", "x"))
+            ++captions[row.textOr("Inhalt")];
+    std::vector<std::string> names;
+    names.reserve(shownRows.size());
+    std::string heading;
+    for (const Record& row : shownRows) {
+        if (row.is("Typ_Label", "x") || row.is("Typ_Label", "1") || row.is("Typ_Label", "2"))
+            heading = row.textOr("Inhalt");
+        if (!row.is("Typ_Button", "x")) {
+            names.emplace_back();
+            continue;
+        }
+        const std::string caption = row.textOr("Inhalt");
+        names.push_back(captions[caption] > 1 && !heading.empty() ? caption + ": " + heading : caption);
+    }
+    return names;
 }
 
 bool StandardView::toggleFavourite(const Record& head, PersistentStore& store, const Catalogue& catalogue)

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 struct StandardViewButtons {
     bool back = true;
@@ -32,6 +33,11 @@ public:
     // The view's rows as the screen shows them, each once: the query hands out the first row a second
     // time and once more at the end; both copies (its first entry and its last) are dropped.
     static RecordList shownRows(RecordList rows);
+
+    // What a screen reader calls each shown row's button, in the rows' order ("" for a row without
+    // one): its caption, and where a caption stands on several buttons, the heading it belongs to
+    // ("App anschauen: Erste Hilfe am Kind"), so each name says where it leads.
+    static std::vector<std::string> buttonNames(const RecordList& shownRows);
 
     // Adds the view to "Favoriten" or removes it; returns whether it is a favourite now.
     static bool toggleFavourite(const Record& head, PersistentStore& store,

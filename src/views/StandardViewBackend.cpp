@@ -1,6 +1,7 @@
 #include "views/StandardViewBackend.h"
 
 #include "Content/ViewHandler.h"
+#include "views/DisplayText.h"
 #include "views/ScreenHost.h"
 
 #include <QFile>
@@ -27,6 +28,12 @@ const char* controlName(Control c)
 QString qs(const std::string& s)
 {
     return QString::fromStdString(s);
+}
+
+// A text as a label shows it: numbers kept with their units, leading hyphens with their words.
+QString shown(const std::string& s)
+{
+    return qs(displaytext::keepTogether(s));
 }
 
 // Height over width of a picture, from its SVG root, so a line has its height before the picture is
@@ -104,10 +111,13 @@ void StandardViewBackend::setTab(int tab)
     head_ = ViewHandler::gibKopf(viewData_.textOr("ViewID"), store_);
     rows_ = shownRows(ViewHandler::gibInhalteVonView(head_, store_));
     buttons_ = buttonsFor(viewData_, head_);
+    const std::vector<std::string> buttonNames = StandardView::buttonNames(rows_);
     QVariantList lines;
-    for (const Record& r : rows_) {
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
         // The renderer asks for the design record again for every line.
-        lines.append(toMap(buildLine(r, designHandler_.gibDesign(store_))));
+        LinePlan line = buildLine(rows_[i], designHandler_.gibDesign(store_));
+        line.buttonName = buttonNames[i];
+        lines.append(toMap(line));
     }
     lineModel_.reset(std::move(lines));
     ScreenHost::current()->trackBuild(&lineModel_);
@@ -141,7 +151,7 @@ QVariantMap StandardViewBackend::toMap(const LinePlan& line)
         {"checked", line.checked},
         {"checkboxTapOnly", line.checkboxTapOnly},
         {"checkboxScale", line.checkboxScale},
-        {"text", qs(line.text)},
+        {"text", shown(line.text)},
         {"textLeftPadding", line.textLeftPadding ? QVariant(*line.textLeftPadding) : QVariant()},
         {"textIsLink", line.textIsLink},
         {"textUnderlined", line.textUnderlined},
@@ -152,13 +162,15 @@ QVariantMap StandardViewBackend::toMap(const LinePlan& line)
         {"inputHeight", line.inputHeight},
         {"inputMultiline", line.inputMultiline},
         {"inputHalfWidth", line.inputHalfWidth},
-        {"heading", qs(line.heading)},
+        {"heading", shown(line.heading)},
         {"headingStyle", qs(line.headingStyle)},
         {"headingTopPadding", line.headingTopPadding ? QVariant(*line.headingTopPadding) : QVariant()},
         {"pictureName", qs(line.pictureName)},
         {"pictureSource", line.pictureSource ? "qrc" + qs(*line.pictureSource) : QString()},
         {"pictureAspect", line.pictureSource ? pictureAspect(*line.pictureSource) : 0.0},
-        {"buttonCaption", qs(line.buttonCaption)},
+        {"pictureDescription", qs(line.pictureDescription)},
+        {"buttonCaption", shown(line.buttonCaption)},
+        {"buttonName", qs(line.buttonName.empty() ? line.buttonCaption : line.buttonName)},
         {"selectionTitles", titles},
         {"selectionIndex", line.selectionIndex},
         {"selectionHeight", line.selectionHeight},

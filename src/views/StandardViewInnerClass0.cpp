@@ -1,6 +1,7 @@
 #include "views/StandardViewInnerClass0.h"
 
 #include "Content/MetadatenHandler.h"
+#include "Content/PictureDescriptions.h"
 #include "Content/ToolKit.h"
 #include "views/LineParts.h"
 
@@ -121,6 +122,8 @@ LinePlan StandardViewInnerClass0::build(const Record& row, const Record& design,
     if (row.is("Typ_Bild", "x")) {
         line.pictureName = inhalt;
         line.pictureSource = MetadatenHandler::gibBild(inhalt);
+        line.pictureDescription =
+            PictureDescriptions::of(inhalt, MetadatenHandler::gibEingestellteSprachID(store));
         line.controls.push_back(Control::Picture);
     }
 

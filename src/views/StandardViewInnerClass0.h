@@ -56,9 +56,11 @@ struct LinePlan {
     // picture
     std::string pictureName;
     std::optional<std::string> pictureSource; // unset: not in the image registry
+    std::string pictureDescription;           // what it shows, for screen readers; "" when unknown
 
     // button
     std::string buttonCaption;
+    std::string buttonName; // what a screen reader says: the caption, or where it leads (set by the screen)
 
     // selection list
     std::vector<std::string> selectionTitles;

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.impl
 import Wiegenwacht
 
 // One line of a content screen, drawn from the line that the renderer built for its row: the
@@ -31,6 +32,9 @@ Item {
     readonly property real fillWidth: fillCount > 0
         ? Math.max(0, (innerWidth - fixedWidth - gap * (line.controls.length - 1)) / fillCount) : 0
 
+    // Where the middle of the text's first line lies, from the line's top: the marker sits on it.
+    property real firstLineMiddle: markerSize / 2
+
     function has(control) { return line.controls.indexOf(control) >= 0 }
     function runLink() { screen.backend.link(lineIndex) }
     function toggle() { checked = screen.backend.toggle(lineIndex) }
@@ -45,10 +49,12 @@ Item {
     }
 
     MouseArea {
+        id: lineArea
         anchors.fill: parent
         enabled: line.lineTap !== "none"
         onClicked: line.lineTap === "toggle" ? hGruppe.toggle() : hGruppe.runLink()
         Accessible.ignored: true
+        PressedFill { visible: lineArea.pressed }
     }
 
     Row {
@@ -88,48 +94,67 @@ Item {
             Accessible.checked: hGruppe.checked
             Accessible.onToggleAction: hGruppe.toggle()
             Accessible.onPressAction: hGruppe.toggle()
+            // The box alone toggles a line that is also a link: everything left of the text, and
+            // at least a finger's height, so the small box is easy to hit.
             MouseArea {
+                id: boxArea
+                z: -1
                 anchors.fill: parent
-                anchors.margins: -8
+                anchors.leftMargin: -hGruppe.leftPadding
+                anchors.rightMargin: -hGruppe.gap / 2
+                anchors.topMargin: -Math.max(8, (Theme.touchTarget - parent.height) / 2)
+                anchors.bottomMargin: anchors.topMargin
                 enabled: line.checkboxTapOnly
                 onClicked: hGruppe.toggle()
+                PressedFill { visible: boxArea.pressed }
             }
         }
     }
     Component {
         id: linkIconComponent
-        Image {
+        IconImage {
             objectName: "linkIcon"
             source: "qrc:/assets/icons/Icon_Link.svg"
+            color: Theme.link
             width: hGruppe.markerSize
             height: width
+            // Its middle on the middle of the first line's small letters, where the eye sees the line.
+            y: hGruppe.firstLineMiddle - height / 2
             sourceSize.width: width * App_Template.unitScale
+            sourceSize.height: height * App_Template.unitScale
             Accessible.ignored: true
         }
     }
     Component {
         id: textComponent
         Text {
+            id: textLabel
             objectName: "textLabel"
             width: hGruppe.fillWidth
             text: line.text
             wrapMode: Text.Wrap
             leftPadding: line.textLeftPadding !== undefined ? line.textLeftPadding : 0
-            // The first line of text sits level with the box or the link marker.
-            topPadding: hGruppe.hasCheckbox ? Math.max(0, (hGruppe.boxSize - font.pixelSize * 1.3) / 2)
-                      : hGruppe.has("linkIcon") ? Math.max(0, (hGruppe.markerSize - font.pixelSize * 1.3) / 2) : 0
+            // The first line of text sits level with the box.
+            topPadding: hGruppe.hasCheckbox ? Math.max(0, (hGruppe.boxSize - font.pixelSize * 1.3) / 2) : 0
             font.family: Theme.regular
             font.pixelSize: Theme.size("Inhalt_Label_Text")
             font.underline: line.textUnderlined
-            color: line.textIsLink ? Theme.link : Theme.text
+            // A ticked item is quieter than an open one, so what is left to do stands out.
+            color: line.textIsLink ? Theme.link : hGruppe.checked ? Theme.doneText : Theme.text
             lineHeight: 1.15
             Accessible.role: line.textIsLink ? Accessible.Link : Accessible.StaticText
             Accessible.name: text
             Accessible.onPressAction: if (line.textIsLink) hGruppe.runLink()
+            FontMetrics { id: textMetrics; font: textLabel.font }
+            onBaselineOffsetChanged: hGruppe.firstLineMiddle = baselineOffset - textMetrics.xHeight / 2
+            Component.onCompleted: hGruppe.firstLineMiddle = baselineOffset - textMetrics.xHeight / 2
             MouseArea {
+                id: textArea
+                z: -1
                 anchors.fill: parent
                 enabled: line.textTapRunsLink
                 onClicked: hGruppe.runLink()
+                PressedFill { visible: textArea.pressed }
             }
         }
     }
@@ -152,17 +177,28 @@ Item {
     }
     Component {
         id: pictureComponent
-        Image {
-            objectName: "bild"
+        // The picture's room is the line's width; a picture cut down to its height limit is centred.
+        Item {
             width: hGruppe.fillWidth
-            // At the picture's own aspect ratio over the line's width, known before it is drawn.
-            height: width * line.pictureAspect
-            source: width > 0 && hGruppe.screen.keepsPictures(hGruppe) ? line.pictureSource : ""
-            sourceSize.width: Math.max(1, Math.round(width * App_Template.unitScale))
-            asynchronous: true
-            fillMode: Image.PreserveAspectFit
-            Accessible.role: Accessible.Graphic
-            Accessible.name: "Bild: " + line.pictureName.split("_").join(", ")
+            height: bild.height
+            Image {
+                id: bild
+                objectName: "bild"
+                // At the picture's own aspect ratio, known before it is drawn, never taller than
+                // about half of what the list shows.
+                readonly property size shownSize: LineGeometry.pictureSize(hGruppe.fillWidth,
+                                                                           hGruppe.screen.visibleListHeight,
+                                                                           line.pictureAspect)
+                x: Math.round((parent.width - width) / 2)
+                width: shownSize.width
+                height: shownSize.height
+                source: width > 0 && hGruppe.screen.keepsPictures(hGruppe) ? line.pictureSource : ""
+                sourceSize.width: Math.max(1, Math.round(width * App_Template.unitScale))
+                asynchronous: true
+                fillMode: Image.PreserveAspectFit
+                Accessible.role: Accessible.Graphic
+                Accessible.name: line.pictureDescription
+            }
         }
     }
     Component {
@@ -173,7 +209,8 @@ Item {
             text: line.buttonCaption
             font.pixelSize: Theme.size("Inhalt_Button")
             onClicked: hGruppe.runLink()
-            Accessible.name: text
+            // Where it leads, where other buttons share its caption.
+            Accessible.name: line.buttonName
         }
     }
     Component {
@@ -215,32 +252,55 @@ Item {
     }
     Component {
         id: areaComponent
-        TextArea {
-            id: area
-            objectName: "eingabe"
+        // The notes area: its least height, growing with its text up to most of what the list shows,
+        // then scrolling inside. The caret stays in view, inside the area and on the screen.
+        Flickable {
+            id: areaScroller
             width: hGruppe.fillWidth
-            height: line.inputHeight
-            text: line.inputText
-            placeholderText: line.inputPrompt
-            // The prompt is one or two sentences: drawn below, wrapped, instead of cut to one line.
-            placeholderTextColor: "transparent"
-            wrapMode: TextEdit.Wrap
-            font.family: Theme.regular
-            font.pixelSize: Theme.size("Inhalt_Text_Input")
-            property bool ready: false
-            Component.onCompleted: ready = true
-            onTextChanged: if (ready) hGruppe.screen.backend.textEdited(hGruppe.lineIndex, text)
-            Accessible.name: line.inputPrompt
-            Text {
-                x: area.leftPadding
-                y: area.topPadding
-                width: area.width - area.leftPadding - area.rightPadding
-                visible: area.length === 0 && !area.preeditText
-                text: area.placeholderText
-                wrapMode: Text.Wrap
-                font: area.font
-                color: Theme.muted
-                Accessible.ignored: true
+            height: LineGeometry.notesAreaHeight(line.inputHeight, area.implicitHeight,
+                                                 hGruppe.screen.visibleListHeight)
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentHeight > height
+            function showCaret() {
+                const caret = area.cursorRectangle
+                if (caret.y < contentY)
+                    contentY = caret.y
+                else if (caret.y + caret.height + area.bottomPadding > contentY + height)
+                    contentY = Math.min(contentHeight - height, caret.y + caret.height + area.bottomPadding - height)
+                hGruppe.screen.showInList(area, Qt.rect(caret.x, caret.y - area.topPadding, caret.width,
+                                                        caret.height + area.topPadding + area.bottomPadding))
+            }
+            TextArea.flickable: TextArea {
+                id: area
+                objectName: "eingabe"
+                text: line.inputText
+                placeholderText: line.inputPrompt
+                // The prompt is one or two sentences: drawn below, wrapped, instead of cut to one line.
+                placeholderTextColor: "transparent"
+                wrapMode: TextEdit.Wrap
+                font.family: Theme.regular
+                font.pixelSize: Theme.size("Inhalt_Text_Input")
+                property bool ready: false
+                Component.onCompleted: ready = true
+                onTextChanged: if (ready) hGruppe.screen.backend.textEdited(hGruppe.lineIndex, text)
+                onCursorRectangleChanged: if (activeFocus) areaScroller.showCaret()
+                onActiveFocusChanged: if (activeFocus) areaScroller.showCaret()
+                Accessible.name: line.inputPrompt
+                Text {
+                    x: area.leftPadding
+                    y: area.topPadding
+                    width: area.width - area.leftPadding - area.rightPadding
+                    visible: area.length === 0 && !area.preeditText
+                    text: area.placeholderText
+                    wrapMode: Text.Wrap
+                    font.family: area.font.family
+                    font.pixelSize: area.font.pixelSize
+                    // Lighter than typed text, and slanted, so a prompt never reads as a note.
+                    font.italic: true
+                    color: Theme.muted
+                    Accessible.ignored: true
+                }
             }
         }
     }

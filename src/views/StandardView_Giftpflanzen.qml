@@ -11,7 +11,7 @@ ContentScreen {
             required property int index
             lineIndex: index
             screen: root
-            width: root.width
+            width: root.columnWidth
         }
     }
 }

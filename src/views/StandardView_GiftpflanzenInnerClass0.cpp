@@ -1,6 +1,7 @@
 #include "views/StandardView_GiftpflanzenInnerClass0.h"
 
 #include "Content/MetadatenHandler.h"
+#include "Content/PictureDescriptions.h"
 #include "Content/ToolKit.h"
 #include "views/LineParts.h"
 
@@ -54,6 +55,8 @@ LinePlan StandardView_GiftpflanzenInnerClass0::build(const Record& row, const Re
     line.headingStyle = "Inhalt_Label";
     line.pictureName = row.textOr("Typ_Text");
     line.pictureSource = MetadatenHandler::gibBild(line.pictureName);
+    line.pictureDescription =
+        PictureDescriptions::of(line.pictureName, MetadatenHandler::gibEingestellteSprachID(store));
     line.text = inhalt;
 
     if (checkboxRow) {

@@ -23,10 +23,12 @@ Item {
     }
 
     MouseArea {
+        id: lineArea
         anchors.fill: parent
         enabled: line.lineTap !== "none"
         onClicked: line.lineTap === "toggle" ? controls.item.toggle() : hGruppe.runLink()
         Accessible.ignored: true
+        PressedFill { visible: lineArea.pressed }
     }
 
     Column {
@@ -63,19 +65,31 @@ Item {
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
-        Image {
-            objectName: "bild"
+        // The picture's room is the line's width; a picture cut down to its height limit is centred.
+        Item {
+            width: hGruppe.innerWidth
+            height: bild.height
             // A plant without a registered picture leaves no gap.
             visible: line.pictureSource !== ""
-            width: hGruppe.innerWidth
-            // At the picture's own aspect ratio over the line's width, known before it is drawn.
-            height: visible ? width * line.pictureAspect : 0
-            source: visible && width > 0 && hGruppe.screen.keepsPictures(hGruppe) ? line.pictureSource : ""
-            sourceSize.width: Math.max(1, Math.round(width * App_Template.unitScale))
-            asynchronous: true
-            fillMode: Image.PreserveAspectFit
-            Accessible.role: Accessible.Graphic
-            Accessible.name: "Bild: " + line.heading
+            Image {
+                id: bild
+                objectName: "bild"
+                visible: parent.visible
+                // At the picture's own aspect ratio, known before it is drawn, never taller than
+                // about half of what the list shows.
+                readonly property size shownSize: LineGeometry.pictureSize(hGruppe.innerWidth,
+                                                                           hGruppe.screen.visibleListHeight,
+                                                                           line.pictureAspect)
+                x: Math.round((parent.width - width) / 2)
+                width: shownSize.width
+                height: visible ? shownSize.height : 0
+                source: visible && width > 0 && hGruppe.screen.keepsPictures(hGruppe) ? line.pictureSource : ""
+                sourceSize.width: Math.max(1, Math.round(width * App_Template.unitScale))
+                asynchronous: true
+                fillMode: Image.PreserveAspectFit
+                Accessible.role: Accessible.Graphic
+                Accessible.name: line.pictureDescription
+            }
         }
         Text {
             objectName: "Text"
@@ -91,9 +105,12 @@ Item {
             Accessible.name: text
             Accessible.onPressAction: if (line.textIsLink) hGruppe.runLink()
             MouseArea {
+                id: textArea
+                z: -1
                 anchors.fill: parent
                 enabled: line.textTapRunsLink
                 onClicked: hGruppe.runLink()
+                PressedFill { visible: textArea.pressed }
             }
         }
         Loader {

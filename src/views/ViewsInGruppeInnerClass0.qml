@@ -21,7 +21,7 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: modelData.ViewSubtitel ? modelData.ViewTitel + ", " + modelData.ViewSubtitel : modelData.ViewTitel
 
-    background: Rectangle { color: entry.pressed ? Theme.chrome : "transparent" }
+    background: Rectangle { color: entry.pressed ? Theme.pressedFill : "transparent" }
     contentItem: Column {
         id: vGruppe
         objectName: "VGruppe"

@@ -6,6 +6,7 @@
 #include "Content/CatalogueCheck.h"
 #include "Content/MakerConfig.h"
 #include "Content/MetadatenHandler.h"
+#include "Content/PictureDescriptions.h"
 #include "Content/ViewHandler.h"
 
 #include <gtest/gtest.h>
@@ -738,6 +739,24 @@ TEST(CatalogueContents, EveryRegisteredPictureIsUsed)
     EXPECT_EQ(registry.size(), 53u);
     EXPECT_EQ(used, std::set<std::string>(registry.begin(), registry.end()));
     EXPECT_EQ(unregistered, cataloguecheck::kPlantsWithoutPicture);
+}
+
+// Screen readers read each picture's description; without one they read its file name.
+TEST(CatalogueContents, EveryRegisteredPictureIsDescribed)
+{
+    const auto& descriptions = PictureDescriptions::all("de");
+    std::vector<std::string> described;
+    for (const auto& [name, text] : descriptions) {
+        described.push_back(name);
+        EXPECT_FALSE(text.empty()) << name;
+        EXPECT_NE(text.rfind("Bild", 0), 0u) << name << ": the role already says it is a picture";
+        EXPECT_EQ(text.find('_'), std::string::npos) << name << ": reads like a file name";
+        EXPECT_NE(text.back(), '.') << name;
+    }
+    EXPECT_EQ(described, MetadatenHandler::bildNamen());
+    EXPECT_EQ(PictureDescriptions::of("Zigarette", "de").find("Zigarettenkippe"), 0u);
+    EXPECT_EQ(PictureDescriptions::of("Unbekannt", "de"), "");
+    EXPECT_EQ(PictureDescriptions::of("Zigarette", "xx"), "");
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -380,6 +380,32 @@ TEST(StandardViewRows, EveryRowOnceInItsOrder)
     EXPECT_TRUE(StandardView::shownRows({Record{{"Zeile", "010"}}}).empty());
 }
 
+// Six buttons captioned "App anschauen" were six equal names to a screen reader.
+TEST(StandardViewRows, ButtonsThatShareACaptionAreNamedAfterTheirHeading)
+{
+    PersistentStore store = PersistentStore::inMemory();
+    const RecordList apps =
+        StandardView::shownRows(ViewHandler::gibInhalteVonView(ViewHandler::gibKopf("weitereMorvantaApps", store), store));
+    const std::vector<std::string> names = StandardView::buttonNames(apps);
+    ASSERT_EQ(names.size(), apps.size());
+    std::vector<std::string> buttons;
+    for (std::size_t i = 0; i < apps.size(); ++i) {
+        if (apps[i].is("Typ_Button", "x"))
+            buttons.push_back(names[i]);
+        else
+            EXPECT_EQ(names[i], "");
+    }
+    ASSERT_EQ(buttons.size(), 6u);
+    EXPECT_EQ(buttons.front(), "App anschauen: Erste Hilfe am Kind");
+    EXPECT_EQ(std::set<std::string>(buttons.begin(), buttons.end()).size(), buttons.size());
+
+    // A caption that stands once keeps its own name.
+    const RecordList imprint =
+        StandardView::shownRows(ViewHandler::gibInhalteVonView(ViewHandler::gibKopf("Impressum", store), store));
+    for (const std::string& name : StandardView::buttonNames(imprint))
+        EXPECT_EQ(name.find(": "), std::string::npos) << name;
+}
+
 TEST(StandardViewPosition, KeptPerViewWithoutASave)
 {
     PersistentStore store = PersistentStore::inMemory();
