@@ -8,6 +8,7 @@
 #include "Content/ToolKit.h"
 #include "Content/ViewHandler.h"
 #include "store/PersistentStore.h"
+#include "views/DisplayText.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -195,7 +196,9 @@ void readChecklist(Session& app, int tab, Checklist& list)
         if (centre < top + 10 || centre > bottom - 10)
             continue;
         const std::string text = firstNamed(lines[i], "textLabel").value("text").toString().toStdString();
-        const auto row = std::find_if(rows.begin(), rows.end(), [&](const Record& r) { return r.is("Inhalt", text); });
+        // Labels keep numbers with their units, so the row is found by its text as shown.
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const Record& r) { return displaytext::keepTogether(r.textOr("Inhalt")) == text; });
         QVERIFY2(row != rows.end(), text.c_str());
         list.boxes << i;
         list.boxKeys.push_back(row->textOr("ViewID") + row->textOr("Zeile"));
