@@ -2,7 +2,7 @@
 // raw SQLite upsert of one row committed with the same pragmas. Run each in its own process
 // (bench/run-store does) so neither warms the other's caches.
 #include "Content/ToolKit.h"
-#include "platform/PersistentStore.h"
+#include "store/PersistentStore.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

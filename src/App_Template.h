@@ -9,8 +9,9 @@
 #include "Content/DesignHandler.h"
 #include "FrameGeometry.h"
 #include "platform/AdService.h"
-#include "platform/PersistentStore.h"
+#include "store/PersistentStore.h"
 #include "views/NavigationState.h"
+#include "views/ScreenHost.h"
 #include "views/StandardView.h"
 
 #include <QObject>
@@ -33,7 +34,7 @@ struct DeviceInfo {
     std::string language;
 };
 
-class App_Template : public QObject {
+class App_Template : public QObject, public ScreenHost {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -54,7 +55,7 @@ public:
     App_Template(PersistentStore store, DeviceInfo device, AdService& ads, UrlOpener openUrl);
     ~App_Template() override;
 
-    // The one instance, for QML and the screens' backends.
+    // The one instance, for QML.
     static App_Template* instance();
     static App_Template* create(QQmlEngine*, QJSEngine*);
 
@@ -79,13 +80,13 @@ public:
     Q_INVOKABLE int depth(int tab) const;
     Q_INVOKABLE QVariantMap topViewData(int tab) const;
     // The top record itself: backends keep the field order of what they were opened with.
-    const Record& topRecord(int tab) const;
+    const Record& topRecord(int tab) const override;
 
-    void push(int tab, Record viewData);
-    Q_INVOKABLE void pop(int tab);
-    void openUrl(const std::string& url);
-    const std::string& manufacturer() const { return device_.manufacturer; }
-    PersistentStore& store() { return store_; }
+    void push(int tab, Record viewData) override;
+    Q_INVOKABLE void pop(int tab) override;
+    void openUrl(const std::string& url) override;
+    const std::string& manufacturer() const override { return device_.manufacturer; }
+    PersistentStore& store() override { return store_; }
 
     // The app goes to the background or closes: every screen keeps what it must, then the whole
     // navigation state is written and the store saved.
@@ -95,7 +96,7 @@ public:
 
     // Screens that are still creating lines after their first frame; the automation waits for them
     // before its next command, so a script always meets whole screens.
-    void trackBuild(LineModel* lines);
+    void trackBuild(LineModel* lines) override;
     bool buildsPending() const;
 
 signals:

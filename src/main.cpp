@@ -3,9 +3,9 @@
 #include "App_Template.h"
 #include "assets/AssetPaths.h"
 #include "platform/AddressOpener.h"
-#include "platform/Automation.h"
+#include "automation/Automation.h"
 #include "platform/DesktopAdServices.h"
-#include "platform/PersistentStore.h"
+#include "store/PersistentStore.h"
 #include "skins/SkinItems.h"
 
 #include <QCommandLineParser>
@@ -31,7 +31,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-// The app's own Controls style, linked in.
+// The frame's QML module and the app's own Controls style, linked in.
+Q_IMPORT_QML_PLUGIN(WiegenwachtPlugin)
 Q_IMPORT_QML_PLUGIN(WiegenwachtSkinsPlugin)
 
 namespace {

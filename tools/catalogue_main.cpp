@@ -9,7 +9,7 @@
 #include "Content/CatalogueCheck.h"
 #include "Content/MetadatenHandler.h"
 #include "Content/ViewHandler.h"
-#include "platform/PersistentStore.h"
+#include "store/PersistentStore.h"
 
 #include <nlohmann/json.hpp>
 

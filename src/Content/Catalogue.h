@@ -7,7 +7,7 @@
 // with duplicate keys the last record wins. Pointers it hands out live as long as the catalogue.
 #pragma once
 
-#include "Content/Record.h"
+#include "store/Record.h"
 
 #include <map>
 #include <string>

@@ -4,8 +4,8 @@
 // lays something out holds its own DesignHandler and asks it for the Design record of that class.
 #pragma once
 
-#include "Content/Record.h"
-#include "platform/PersistentStore.h"
+#include "store/Record.h"
+#include "store/PersistentStore.h"
 
 #include <string>
 #include <string_view>

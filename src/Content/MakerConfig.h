@@ -4,7 +4,7 @@
 // names of their icons. Values are configuration; ToolKit builds the store links from them.
 #pragma once
 
-#include "Content/Record.h"
+#include "store/Record.h"
 
 #include <string>
 #include <vector>

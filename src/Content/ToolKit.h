@@ -4,8 +4,8 @@
 
 #include "Content/BuildConfig.h"
 #include "Content/MakerConfig.h"
-#include "Content/Record.h"
-#include "platform/PersistentStore.h"
+#include "store/Record.h"
+#include "store/PersistentStore.h"
 
 #include <string>
 #include <string_view>

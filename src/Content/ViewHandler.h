@@ -8,8 +8,8 @@
 #pragma once
 
 #include "Content/Catalogue.h"
-#include "Content/Record.h"
-#include "platform/PersistentStore.h"
+#include "store/Record.h"
+#include "store/PersistentStore.h"
 
 #include <string_view>
 

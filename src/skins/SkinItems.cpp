@@ -1,6 +1,6 @@
 #include "skins/SkinItems.h"
 
-#include "App_Template.h"
+#include "views/ScreenHost.h"
 
 #include <QFontMetricsF>
 
@@ -105,7 +105,7 @@ namespace {
 // The app's store when the app runs; a store of its own otherwise (a tool or a test loading QML).
 PersistentStore storeHandle()
 {
-    App_Template* app = App_Template::instance();
+    ScreenHost* app = ScreenHost::current();
     return app ? app->store() : PersistentStore::inMemory();
 }
 

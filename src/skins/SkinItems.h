@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Content/DesignHandler.h"
-#include "platform/PersistentStore.h"
+#include "store/PersistentStore.h"
 #include "skins/ActionBarLayout.h"
 #include "skins/SpinnerListContainerLayout.h"
 

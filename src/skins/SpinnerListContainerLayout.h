@@ -5,7 +5,7 @@
 // through the Design record. Layout units at 320 dpi.
 #pragma once
 
-#include "Content/Record.h"
+#include "store/Record.h"
 #include "skins/ActionBarLayout.h"
 
 namespace skins {

@@ -2,8 +2,8 @@
 // placing, the input field, the button, the indent, the space above and the link action's addresses.
 #pragma once
 
-#include "Content/Record.h"
-#include "platform/PersistentStore.h"
+#include "store/Record.h"
+#include "store/PersistentStore.h"
 #include "views/StandardViewInnerClass0.h"
 
 #include <initializer_list>

@@ -1,7 +1,7 @@
 // Conversion between the core's Record and the QVariantMap that QML reads.
 #pragma once
 
-#include "Content/Record.h"
+#include "store/Record.h"
 
 #include <QVariantList>
 #include <QVariantMap>

@@ -27,6 +27,15 @@ StandardViewButtons StandardView::buttonsWithoutFavourite(const Record& viewData
     return b;
 }
 
+RecordList StandardView::shownRows(RecordList rows)
+{
+    if (!rows.empty())
+        rows.erase(rows.begin());
+    if (!rows.empty())
+        rows.pop_back();
+    return rows;
+}
+
 bool StandardView::toggleFavourite(const Record& head, PersistentStore& store, const Catalogue& catalogue)
 {
     if (ViewHandler::pruefeIstViewInGruppe(head, kFavoriten, store, catalogue)) {

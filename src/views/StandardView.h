@@ -4,8 +4,8 @@
 
 #include "Content/BuildConfig.h"
 #include "Content/Catalogue.h"
-#include "Content/Record.h"
-#include "platform/PersistentStore.h"
+#include "store/Record.h"
+#include "store/PersistentStore.h"
 
 #include <optional>
 #include <string>
@@ -28,6 +28,10 @@ public:
     // The same without the star, for screens that never show it: they leave the favourites unread.
     static StandardViewButtons buttonsWithoutFavourite(const Record& viewData, const Record& head,
                                                        const BuildConfig& config = BuildConfig::fixed());
+
+    // The view's rows as the screen shows them, each once: the query hands out the first row a second
+    // time and once more at the end; both copies (its first entry and its last) are dropped.
+    static RecordList shownRows(RecordList rows);
 
     // Adds the view to "Favoriten" or removes it; returns whether it is a favourite now.
     static bool toggleFavourite(const Record& head, PersistentStore& store,

@@ -1,7 +1,7 @@
 #include "views/StandardViewBackend.h"
 
-#include "App_Template.h"
 #include "Content/ViewHandler.h"
+#include "views/ScreenHost.h"
 
 #include <QFile>
 #include <QHash>
@@ -91,7 +91,7 @@ bool LineModel::revealMore(int count)
 }
 
 StandardViewBackend::StandardViewBackend(QObject* parent)
-    : QObject(parent), store_(App_Template::instance()->store())
+    : QObject(parent), store_(ScreenHost::current()->store())
 {
 }
 
@@ -100,7 +100,7 @@ void StandardViewBackend::setTab(int tab)
     if (tab_ != 0 || tab == 0)
         return;
     tab_ = tab;
-    viewData_ = App_Template::instance()->topRecord(tab);
+    viewData_ = ScreenHost::current()->topRecord(tab);
     head_ = ViewHandler::gibKopf(viewData_.textOr("ViewID"), store_);
     rows_ = shownRows(ViewHandler::gibInhalteVonView(head_, store_));
     buttons_ = buttonsFor(viewData_, head_);
@@ -110,7 +110,7 @@ void StandardViewBackend::setTab(int tab)
         lines.append(toMap(buildLine(r, designHandler_.gibDesign(store_))));
     }
     lineModel_.reset(std::move(lines));
-    App_Template::instance()->trackBuild(&lineModel_);
+    ScreenHost::current()->trackBuild(&lineModel_);
     emit built();
 }
 
@@ -183,7 +183,7 @@ bool StandardViewBackend::toggleRow(const Record& row)
 
 std::vector<LinkEffect> StandardViewBackend::linkRow(const Record& row)
 {
-    return StandardViewInnerClass0::linkAction(row, App_Template::instance()->manufacturer(), store_);
+    return StandardViewInnerClass0::linkAction(row, ScreenHost::current()->manufacturer(), store_);
 }
 
 void StandardViewBackend::editRow(const Record& row, const std::string& text)
@@ -217,7 +217,7 @@ void StandardViewBackend::link(int line)
     const Record* r = row(line);
     if (!r)
         return;
-    App_Template* app = App_Template::instance();
+    ScreenHost* app = ScreenHost::current();
     for (LinkEffect& effect : linkRow(*r)) {
         if (effect.kind == LinkEffect::Kind::OpenUrl)
             app->openUrl(effect.url);
@@ -240,12 +240,12 @@ void StandardViewBackend::selectionChanged(int line, int index)
 
 void StandardViewBackend::back()
 {
-    App_Template::instance()->pop(tab_);
+    ScreenHost::current()->pop(tab_);
 }
 
 void StandardViewBackend::openImpressum()
 {
-    App_Template::instance()->push(tab_, StandardView::imprintViewData());
+    ScreenHost::current()->push(tab_, StandardView::imprintViewData());
 }
 
 void StandardViewBackend::toggleFavourite()
@@ -256,7 +256,7 @@ void StandardViewBackend::toggleFavourite()
 
 void StandardViewBackend::openNoAds()
 {
-    App_Template* app = App_Template::instance();
+    ScreenHost* app = ScreenHost::current();
     app->openUrl(StandardView::noAdsUrl(app->manufacturer()));
 }
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "Content/DesignHandler.h"
-#include "Content/Record.h"
-#include "platform/PersistentStore.h"
+#include "store/Record.h"
+#include "store/PersistentStore.h"
 #include "views/StandardView.h"
 #include "views/StandardViewInnerClass0.h"
 
@@ -90,7 +90,7 @@ signals:
 
 protected:
     // What a variant of the content screen does differently; the defaults are the content screen's.
-    virtual RecordList shownRows(RecordList rows) const { return rows; }
+    virtual RecordList shownRows(RecordList rows) const { return StandardView::shownRows(std::move(rows)); }
     virtual StandardViewButtons buttonsFor(const Record& viewData, const Record& head);
     virtual LinePlan buildLine(const Record& row, const Record& design);
     virtual bool toggleRow(const Record& row);

@@ -5,8 +5,8 @@
 // saved-text functions at once.
 #pragma once
 
-#include "Content/Record.h"
-#include "platform/PersistentStore.h"
+#include "store/Record.h"
+#include "store/PersistentStore.h"
 
 #include <optional>
 #include <string>

@@ -4,10 +4,7 @@
 
 RecordList StandardView_Giftpflanzen::plantRows(RecordList rows)
 {
-    if (!rows.empty())
-        rows.erase(rows.begin());
-    if (!rows.empty())
-        rows.pop_back();
+    rows = StandardView::shownRows(std::move(rows));
     ViewHandler::sortiereListe(rows, "Zusatz_Inhalt");
     return rows;
 }

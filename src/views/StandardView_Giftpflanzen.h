@@ -3,15 +3,15 @@
 #pragma once
 
 #include "Content/BuildConfig.h"
-#include "Content/Record.h"
+#include "store/Record.h"
 #include "views/StandardView.h"
 
 #include <string>
 
 class StandardView_Giftpflanzen {
 public:
-    // The view's rows as the plant list shows them: the copy of the first row in front and the
-    // closing copy dropped, the rest sorted by the plant's name.
+    // The view's rows as the plant list shows them: each once, as on the content screen, sorted by
+    // the plant's name.
     static RecordList plantRows(RecordList rows);
 
     static StandardViewButtons buttons(const Record& viewData, const Record& head,

@@ -1,6 +1,6 @@
 #include "views/StandardView_GiftpflanzenBackend.h"
 
-#include "App_Template.h"
+#include "views/ScreenHost.h"
 #include "views/StandardView_Giftpflanzen.h"
 #include "views/StandardView_GiftpflanzenInnerClass0.h"
 
@@ -29,7 +29,7 @@ bool StandardView_GiftpflanzenBackend::toggleRow(const Record& row)
 
 std::vector<LinkEffect> StandardView_GiftpflanzenBackend::linkRow(const Record& row)
 {
-    return PlantLine::linkAction(row, App_Template::instance()->manufacturer(), store());
+    return PlantLine::linkAction(row, ScreenHost::current()->manufacturer(), store());
 }
 
 void StandardView_GiftpflanzenBackend::editRow(const Record& row, const std::string& text)

@@ -6,8 +6,8 @@
 // Unlike the content renderer it never writes at build time and keys everything by ViewID + Zeile.
 #pragma once
 
-#include "Content/Record.h"
-#include "platform/PersistentStore.h"
+#include "store/Record.h"
+#include "store/PersistentStore.h"
 #include "views/StandardViewInnerClass0.h"
 
 #include <string>

@@ -1,11 +1,11 @@
 #include "views/ViewsInGruppeBackend.h"
 
-#include "App_Template.h"
 #include "Content/DesignHandler.h"
+#include "views/ScreenHost.h"
 #include "views/StandardView.h"
 
 ViewsInGruppeBackend::ViewsInGruppeBackend(QObject* parent)
-    : QObject(parent), store_(App_Template::instance()->store())
+    : QObject(parent), store_(ScreenHost::current()->store())
 {
 }
 
@@ -14,7 +14,7 @@ void ViewsInGruppeBackend::setTab(int tab)
     if (tab_ != 0 || tab == 0)
         return;
     tab_ = tab;
-    screen_ = ViewsInGruppe::open(App_Template::instance()->topRecord(tab), store_);
+    screen_ = ViewsInGruppe::open(ScreenHost::current()->topRecord(tab), store_);
     const Record design = DesignHandler().gibDesign(store_);
     blankLineThickness_ = design.number("Liste_LeereZeile").value_or(0);
     separatorThickness_ = design.number("Liste_TrennLinie").value_or(0);
@@ -48,17 +48,17 @@ void ViewsInGruppeBackend::choose(int shownIndex)
         return;
     const Record& head = screen_.listenInhalt[shown_[static_cast<std::size_t>(shownIndex)]];
     if (ViewsInGruppe::opensEntry(head))
-        App_Template::instance()->push(tab_, head);
+        ScreenHost::current()->push(tab_, head);
 }
 
 void ViewsInGruppeBackend::back()
 {
-    App_Template::instance()->pop(tab_);
+    ScreenHost::current()->pop(tab_);
 }
 
 void ViewsInGruppeBackend::openNoAds()
 {
-    App_Template* app = App_Template::instance();
+    ScreenHost* app = ScreenHost::current();
     app->openUrl(StandardView::noAdsUrl(app->manufacturer()));
 }
 

@@ -2,7 +2,7 @@
 // every change of the search text, and runs the choice of an entry and the screen's buttons.
 #pragma once
 
-#include "platform/PersistentStore.h"
+#include "store/PersistentStore.h"
 #include "views/ViewsInGruppe.h"
 
 #include <QObject>

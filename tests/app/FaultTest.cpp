@@ -7,7 +7,7 @@
 #include "AppSession.h"
 #include "Content/ToolKit.h"
 #include "Content/ViewHandler.h"
-#include "platform/PersistentStore.h"
+#include "store/PersistentStore.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -551,13 +551,16 @@ private slots:
     void backgroundSurvivesKills()
     {
         std::mt19937_64 rng(seed_ + 2);
+        // The phone: its start page scrolls further than any position this test picks (the tall
+        // tablet shows the whole page at once).
+        const QStringList device{"--device", "1080x1920@480"};
         const QString store = dir_.filePath("background.sqlite");
         const std::string positionKey = "Startseite_Position";
         // What each tab's stack looks like in the file: its first screen alone, or with its first entry open.
         std::map<int, std::string> base, opened;
         {
             const QString probe = dir_.filePath("probe.sqlite");
-            Session app(probe, kDevice);
+            Session app(probe, device);
             QCOMPARE(app.dump().value("viewData").toObject().value("ViewID").toString() + "_Position",
                      QString::fromStdString(positionKey));
             QVERIFY(done(app.send("background")));
@@ -625,7 +628,7 @@ private slots:
             State state = *now;
             state.position = position;
 
-            Session app(store, kDevice);
+            Session app(store, device);
             const QJsonObject start = app.dump();
             QCOMPARE(start.value("tab").toInt(), state.tab);
             QCOMPARE(start.value("depth").toInt(), state.depth.contains(state.tab) ? state.depth[state.tab] : 1);
@@ -689,7 +692,7 @@ private slots:
                 allowed.push_back(*saved[static_cast<std::size_t>(acked)]);
         }
         QVERIFY2(round >= 3, "too few rounds in the time given");
-        Session app(store, kDevice);
+        Session app(store, device);
         QVERIFY(done(app.send("tab 2")));
         QCOMPARE(app.quit(), 0);
     }

@@ -1,7 +1,7 @@
 // Fuzzes the decoding of stored values: the store hands every entry of a file, whatever it holds, to
 // storevalue::decode. Decoding must never fail hard, and whatever it accepts must survive the store's
 // own write and read unchanged.
-#include "platform/StoreValue.h"
+#include "store/StoreValue.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -341,6 +342,42 @@ TEST(StandardViewFavourites, StarTwiceLeavesTheGroupAsItWas)
     EXPECT_TRUE(StandardView::buttons(Record{{"ViewID", "Bad"}}, Record{{"ViewID", "Bad"}}, store).favoritIstGesetzt);
     EXPECT_FALSE(StandardView::toggleFavourite(head, store));
     EXPECT_EQ(ViewHandler::gibViewKoepfeAusGruppe("Favoriten", store), before);
+}
+
+// The query hands out a view's first row twice at the top and once more as "990"; the screen showed
+// all three, so the start page's picture and Küche's heading appeared twice.
+TEST(StandardViewRows, EveryRowOnceInItsOrder)
+{
+    PersistentStore store = PersistentStore::inMemory();
+    struct Case {
+        const char* view;
+        std::vector<std::string> firstZeilen; // the first shown rows, in order
+        std::string lastZeile;
+    };
+    const Case cases[] = {
+        {"Küche", {"010", "020", "030"}, "060"},
+        {"Startseite", {"010", "020"}, "110"},
+        // A checklist whose last row is its notes area: that stays, once.
+        {"Bad_Ersticken", {"010", "020"}, "100"},
+        // A view of one row besides its copies.
+        {"Garage", {"010", "020"}, "020"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        const Record head = ViewHandler::gibKopf(c.view, store);
+        const RecordList queried = ViewHandler::gibInhalteVonView(head, store);
+        const RecordList shown = StandardView::shownRows(queried);
+        ASSERT_EQ(shown.size(), queried.size() - 2);
+        for (std::size_t i = 0; i < c.firstZeilen.size(); ++i)
+            EXPECT_EQ(shown[i].textOr("Zeile"), c.firstZeilen[i]);
+        EXPECT_EQ(shown.back().textOr("Zeile"), c.lastZeile);
+        std::set<std::string> zeilen;
+        for (const Record& r : shown)
+            EXPECT_TRUE(zeilen.insert(r.textOr("Zeile")).second) << r.textOr("Zeile") << " shown twice";
+    }
+    // Nothing to drop is no fault.
+    EXPECT_TRUE(StandardView::shownRows({}).empty());
+    EXPECT_TRUE(StandardView::shownRows({Record{{"Zeile", "010"}}}).empty());
 }
 
 TEST(StandardViewPosition, KeptPerViewWithoutASave)

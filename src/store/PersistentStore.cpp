@@ -1,6 +1,6 @@
-#include "platform/PersistentStore.h"
+#include "store/PersistentStore.h"
 
-#include "platform/SqliteStoreBackend.h"
+#include "store/SqliteStoreBackend.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "platform/SqliteStoreBackend.h"
+#include "store/SqliteStoreBackend.h"
 
 #include <sqlite3.h>
 

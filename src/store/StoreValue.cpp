@@ -1,4 +1,4 @@
-#include "platform/StoreValue.h"
+#include "store/StoreValue.h"
 
 #include <nlohmann/json.hpp>
 

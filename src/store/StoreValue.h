@@ -5,7 +5,7 @@
 // these forms (bad JSON, a bare number, null, nested objects) decodes to nullopt.
 #pragma once
 
-#include "Content/Record.h"
+#include "store/Record.h"
 
 #include <optional>
 #include <string>

@@ -7,8 +7,8 @@
 // Nothing here throws. Not thread-safe: the app uses it from its one UI thread.
 #pragma once
 
-#include "platform/StoreBackend.h"
-#include "platform/StoreValue.h"
+#include "store/StoreBackend.h"
+#include "store/StoreValue.h"
 
 #include <filesystem>
 #include <memory>

@@ -9,7 +9,7 @@
 // Every statement is parameterised.
 #pragma once
 
-#include "platform/StoreBackend.h"
+#include "store/StoreBackend.h"
 
 #include <filesystem>
 #include <vector>

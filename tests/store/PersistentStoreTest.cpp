@@ -1,6 +1,6 @@
 // The store's memory and save rules, over a backend that the test controls.
-#include "platform/PersistentStore.h"
-#include "support/TestSupport.h"
+#include "store/PersistentStore.h"
+#include "support/StoreTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Content/Record.h"
+#include "store/Record.h"
 
 #include <algorithm>
 #include <charconv>

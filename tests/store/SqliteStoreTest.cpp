@@ -1,7 +1,7 @@
 // The store on a real SQLite file: durability across reopening, damaged and foreign files, locks.
-#include "platform/PersistentStore.h"
-#include "platform/SqliteStoreBackend.h"
-#include "support/TestSupport.h"
+#include "store/PersistentStore.h"
+#include "store/SqliteStoreBackend.h"
+#include "support/StoreTestSupport.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -1,4 +1,4 @@
-#include "platform/Automation.h"
+#include "automation/Automation.h"
 
 #include "App_Template.h"
 #include "platform/DesktopAdServices.h"
