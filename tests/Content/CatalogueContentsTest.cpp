@@ -181,7 +181,7 @@ const std::vector<ViewForm>& viewForms()
          "P H T B P H T T B P H T T B P H T T B P H T T B P H T B",
          {"Erste Hilfe am Kind", "Hausapotheke Familie", "Vorsorge-Planer", "Beikost-Planer", "Familien-Packliste",
           "Kindersitz-Ratgeber"}},
-        {"Startseite", 11, 11, 0, 0, "P H T T H T T T T T T", {"Einleitung ", "So funktioniert die App"}},
+        {"Startseite", 11, 11, 0, 0, "P H T T H T T T T T T", {"Einleitung", "So funktioniert die App"}},
         {"Bad", 13, 6, 0, 0, "H T L L L L", {"Bad"}},
         {"Bad_Ersticken", 13, 10, 6, 2, "P H I H A", {"Ersticken", "Notizen"}},
         {"Bad_Verbrennung", 9, 4, 1, 0, "H I H A", {"Verbrennung", "Notizen"}},
@@ -209,7 +209,7 @@ const std::vector<ViewForm>& viewForms()
         {"Spielgeraete", 17, 13, 12, 3, "H I", {"Spielgeräte"}},
         {"Tipps_Allgemein", 14, 13, 6, 0, "H I H T S H T S", {"Allgemeine Tipps", "Hausapotheke", nullptr}},
         {"Tipps_Ersticken", 11, 3, 2, 0, "H I", {"Tipps gegen Ersticken"}},
-        {"Tipps_Ertrinken", 13, 7, 5, 0, "P H I", {"Ertrinken"}},
+        {"Tipps_Ertrinken", 13, 7, 5, 0, "P H I", {"Tipps gegen Ertrinken"}},
         {"Tipps_Verbrennung", 19, 14, 13, 0, "H I", {"Tipps gegen Verbrennung"}},
         {"Tipps_Vergiftung", 11, 9, 6, 0, "P H I S I", {"Tipps gegen Vergiftung"}},
         {"Tipps_Verletzung", 10, 7, 6, 0, "H I", {"Tipps gegen Verletzung"}},
@@ -560,7 +560,7 @@ TEST(CatalogueContents, InternalLinksLeadToViewsWithRows)
         {"Wohnzimmer", "Zum Thema „Spielzeugcheck“", "Spielzeugcheck"},
         {"Garten", "Zur Giftpflanzen-Bildersuche", "Giftpflanzen"},
         {"Spielplatz", "Lage und Allgemeinzustand", "Spielplatz_Lage"},
-        {"Spielplatz", "Bepflanzung", "Giftpflanzen"},
+        {"Spielplatz", "Bepflanzung: zur Giftpflanzen-Bildersuche", "Giftpflanzen"},
         {"Spielplatz", "Spielgeräte", "Spielgeraete"},
     };
     std::vector<const Record*> links;
@@ -677,7 +677,7 @@ TEST(CatalogueContents, PicturesStandWhereTheyBelong)
           {"BeikostPlaner", "Beikost-Planer"},
           {"FamilienPackliste", "Familien-Packliste"},
           {"KindersitzRatgeber", "Kindersitz-Ratgeber"}}},
-        {"Startseite", {{"Kinderzimmer_Verletzung", "Einleitung "}}},
+        {"Startseite", {{"Kinderzimmer_Verletzung", "Einleitung"}}},
         {"Bad_Ersticken", {{"Bad_Ersticken", "Ersticken"}}},
         {"Bad_Vergiftung", {{"Bad_Vergiftung", "Vergiftung"}}},
         {"Kueche_Verbrennung", {{"Kueche_Verbrennung", "Verbrennung"}}},
@@ -690,7 +690,7 @@ TEST(CatalogueContents, PicturesStandWhereTheyBelong)
         {"Garten", {{"Garten_Verbrennung", "Balkon und Garten"}, {"Garten_Ertrinken", "Ertrinken"}}},
         {"Spielplatz", {{"Spielplatz", "Spielplatz"}}},
         {"Spielplatz_Lage", {{"Zigarette", "Lage und Allgemeinzustand"}}},
-        {"Tipps_Ertrinken", {{"Tipps", "Ertrinken"}}},
+        {"Tipps_Ertrinken", {{"Tipps", "Tipps gegen Ertrinken"}}},
         {"Tipps_Vergiftung", {{"Zigarette", "Tipps gegen Vergiftung"}}},
     };
     std::map<std::string, std::vector<std::pair<std::string, std::string>>> actual;
@@ -821,8 +821,8 @@ TEST(CatalogueContents, PictureCreditsAreOneBulletLineEach)
         EXPECT_NE(line.find(" – "), std::string::npos) << line;
         EXPECT_EQ(line.find('\n'), std::string::npos) << line;
     }
-    EXPECT_EQ(bullets, 46u);
-    EXPECT_EQ(stops, 2u);
+    EXPECT_EQ(bullets, 48u);
+    EXPECT_EQ(stops, 0u);
 }
 
 TEST(CatalogueContents, MakersPageHasSixAppBlocks)
