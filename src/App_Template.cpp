@@ -1,6 +1,7 @@
 #include "App_Template.h"
 
 #include "Content/BuildConfig.h"
+#include "Content/ChangedQuestions.h"
 #include "Content/MetadatenHandler.h"
 #include "Content/ToolKit.h"
 #include "Content/ViewHandler.h"
@@ -88,6 +89,7 @@ App_Template* App_Template::create(QQmlEngine*, QJSEngine* engine)
 void App_Template::initialise()
 {
     MetadatenHandler::setzeSystemSprache(store_, device_.language);
+    ChangedQuestions::takeBackOutdatedTicks(store_, MetadatenHandler::gibEingestellteSprachID(store_));
     geraeteKlasse_ = DesignHandler::geraeteKlasseFuer(device_.widthPx, device_.heightPx, device_.dpi);
     designHandler_.speicherGeraeteklasse(store_, geraeteKlasse_);
     applyStyles();
