@@ -203,14 +203,21 @@ Item {
     }
     Component {
         id: buttonComponent
-        Button {
-            objectName: "button"
+        // Room above the button, so it does not stick to the text it follows.
+        Item {
             width: hGruppe.fillWidth
-            text: line.buttonCaption
-            font.pixelSize: Theme.size("Inhalt_Button")
-            onClicked: hGruppe.runLink()
-            // Where it leads, where other buttons share its caption.
-            Accessible.name: line.buttonName
+            height: button.y + button.height
+            Button {
+                id: button
+                objectName: "button"
+                y: Theme.isTablet() ? 24 : 16
+                width: parent.width
+                text: line.buttonCaption
+                font.pixelSize: Theme.size("Inhalt_Button")
+                onClicked: hGruppe.runLink()
+                // Where it leads, where other buttons share its caption.
+                Accessible.name: line.buttonName
+            }
         }
     }
     Component {

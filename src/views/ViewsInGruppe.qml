@@ -12,6 +12,8 @@ Item {
     readonly property alias backend: backend
 
     ViewsInGruppeBackend { id: backend; tab: screen.tab }
+    // The entries and the search field stand in a centred column no wider than a reading measure.
+    readonly property real columnWidth: LineGeometry.readingColumnWidth(width, Theme.bodyFont())
 
     function goBack() { if (backend.showBack) backend.back() }
     function saveStatus() { backend.saveStatus(angezeigteListe.contentY) }
@@ -58,7 +60,8 @@ Item {
     Column {
         id: vGruppe
         objectName: "VGruppe"
-        anchors { top: actionBar.bottom; left: parent.left; right: parent.right }
+        anchors { top: actionBar.bottom; horizontalCenter: parent.horizontalCenter }
+        width: screen.columnWidth
         Loader {
             id: search
             active: backend.showSearch
@@ -113,7 +116,8 @@ Item {
         // are exact.
         Column {
             id: entries
-            width: angezeigteListe.width
+            width: screen.columnWidth
+            x: Math.round((angezeigteListe.width - width) / 2)
             Repeater {
                 id: entryRepeater
                 model: backend.entries
