@@ -263,6 +263,7 @@ Item {
         // then scrolling inside. The caret stays in view, inside the area and on the screen.
         Flickable {
             id: areaScroller
+            objectName: "eingabeBereich"
             width: hGruppe.fillWidth
             height: LineGeometry.notesAreaHeight(line.inputHeight, area.implicitHeight,
                                                  hGruppe.screen.visibleListHeight)

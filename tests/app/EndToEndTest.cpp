@@ -1,6 +1,8 @@
 // End to end through the real binary: a user's taps, ticks and notes sent one command at a time to
 // `wiegenwacht --script -`, and the app started again on the same store to find everything as it was.
 #include "AppSession.h"
+#include "Content/Catalogue.h"
+#include "Content/ToolKit.h"
 #include "Content/ViewHandler.h"
 #include "views/NavigationState.h"
 
@@ -41,6 +43,23 @@ void prepareFavourites(const QString& path, const std::vector<std::string>& view
     state.selectedTab = 2;
     state.stacks[1] = {Record{{"ViewGruppeID", "Drinnen"}}, Record{{"ViewGruppeID", "Favoriten"}, {"ZurueckButton", "x"}}};
     QVERIFY(state.save(store));
+}
+
+// A store whose first tab shows the view, as if the user had opened it from the start page.
+void prepareView(const QString& path, const std::string& viewID, const std::vector<std::pair<std::string, std::string>>& texts = {})
+{
+    PersistentStore store = PersistentStore::openFile(path.toStdString());
+    for (const auto& [key, text] : texts)
+        store.write(key, text);
+    NavigationState state;
+    state.selectedTab = 1;
+    state.stacks[0] = {Record{{"ViewID", "Startseite"}}, Record{{"ViewID", viewID}, {"ZurueckButton", "x"}}};
+    QVERIFY(state.save(store));
+}
+
+double bottomOf(const QJsonObject& item)
+{
+    return item.value("y").toDouble() + item.value("height").toDouble();
 }
 
 } // namespace
@@ -563,6 +582,181 @@ private slots:
             const QStringList warnings = app.qmlWarnings();
             QVERIFY2(warnings.isEmpty(), qPrintable(device + ": " + warnings.join("; ")));
         }
+    }
+
+
+    // Every content view shows each of its rows once, in one line each: as many lines as the query's
+    // rows less its two copies of the first row, and never the same picture or heading twice in a row.
+    void everyRowIsShownOnce()
+    {
+        PersistentStore probe = PersistentStore::inMemory();
+        QStringList faults;
+        for (const Record& head : Catalogue::builtIn().tables("de")->heads) {
+            const std::string id = head.textOr("ViewID");
+            if (id == "Giftpflanzen")
+                continue;
+            const RecordList rows = ViewHandler::gibInhalteVonView(ViewHandler::gibKopf(id, probe), probe);
+            const QString store = dir_.filePath(QString::fromStdString("rows-" + id + ".sqlite"));
+            prepareView(store, id);
+            Session app(store);
+            const QJsonObject dump = app.dump();
+            QCOMPARE(dump.value("viewData").toObject().value("ViewID").toString(), QString::fromStdString(id));
+            const QList<QJsonObject> lines = named(dump, "hGruppe");
+            const qsizetype expected = rows.empty() ? 0 : static_cast<qsizetype>(rows.size()) - 2;
+            if (lines.size() != expected)
+                faults << QString("%1: %2 lines for %3 rows").arg(QString::fromStdString(id)).arg(lines.size()).arg(expected);
+            for (qsizetype i = 1; i < lines.size(); ++i) {
+                for (const char* control : {"bild", "label"}) {
+                    const QJsonObject now = firstNamed(lines[i], control), before = firstNamed(lines[i - 1], control);
+                    const QString key = QString(control) == "bild" ? "source" : "text";
+                    if (!now.isEmpty() && !before.isEmpty() && now.value(key) == before.value(key))
+                        faults << QString("%1: line %2 repeats the %3 above it").arg(QString::fromStdString(id)).arg(i).arg(control);
+                }
+            }
+            QCOMPARE(app.quit(), 0);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("; ")));
+    }
+
+    // A landscape tablet: the lines stand in a centred reading column, no picture is taller than
+    // about half the list, and a narrower picture is centred in its line. A phone keeps the full width.
+    void wideScreensReadInAColumnWithPicturesCapped()
+    {
+        for (const auto& [device, wide] : {std::pair{QString("2048x1536@264"), true}, std::pair{QString("1080x1920@480"), false}}) {
+            Session app(dir_.filePath("column-" + device + ".sqlite"), {"--device", device});
+            for (const QString tab : {"tab 1", "tab 5", "tab 6"}) {
+                QVERIFY(done(app.send(tab)));
+                const QJsonObject dump = app.dump();
+                const QJsonObject scroller = named(dump, "scroller").value(0);
+                const QJsonObject list = named(dump, "viewListe").value(0);
+                const double width = scroller.value("width").toDouble(), listWidth = list.value("width").toDouble();
+                if (wide) {
+                    QVERIFY2(listWidth < 0.85 * width, qPrintable(device + " " + tab));
+                    QVERIFY(std::abs(list.value("x").toDouble() - (width - listWidth) / 2) <= 1);
+                } else {
+                    QCOMPARE(listWidth, width);
+                }
+                const QList<QJsonObject> pictures = named(dump, "bild");
+                QVERIFY(!pictures.isEmpty());
+                for (const QJsonObject& picture : pictures) {
+                    QVERIFY2(picture.value("height").toDouble() <= 0.45 * scroller.value("height").toDouble() + 0.5,
+                             qPrintable(device + " " + tab + ": a picture fills the screen"));
+                    QVERIFY(picture.value("width").toDouble() <= listWidth);
+                }
+                if (wide) {
+                    // The start page's picture is cut to its height limit and stands in the middle.
+                    const QJsonObject first = pictures.first();
+                    const double centre = first.value("x").toDouble() + first.value("width").toDouble() / 2;
+                    QVERIFY(std::abs(centre - (list.value("x").toDouble() + listWidth / 2)) <= 16);
+                }
+            }
+            QCOMPARE(app.quit(), 0);
+        }
+    }
+
+    // A saved long note shows as far as most of the list, and scrolls inside from there; typing at
+    // its end keeps the caret in view, inside the area and on the screen.
+    void notesAreaGrowsAndKeepsTheCaretInView()
+    {
+        QStringList words;
+        for (int i = 0; i < 400; ++i)
+            words << QString("Notiz%1").arg(i);
+        const QString store = dir_.filePath("notes.sqlite");
+        prepareView(store, "Bad_Ersticken", {{"Bad_Ersticken100", words.join(' ').toStdString()}});
+        Session app(store);
+        bringIntoView(app, lineWhere(app.dump(), [](const QJsonObject& l) { return !firstNamed(l, "eingabe").isEmpty(); }));
+        QJsonObject dump = app.dump();
+        const QJsonObject scroller = named(dump, "scroller").value(0);
+        QJsonObject area = named(dump, "eingabeBereich").value(0);
+        const double most = 0.8 * scroller.value("height").toDouble();
+        QVERIFY(area.value("height").toDouble() > 210);
+        QVERIFY(std::abs(area.value("height").toDouble() - most) <= 1);
+        QVERIFY(named(dump, "eingabe").value(0).value("height").toDouble() > most);
+
+        QVERIFY(done(app.send("type eingabe  Ende")));
+        dump = app.dump();
+        area = named(dump, "eingabeBereich").value(0);
+        const QJsonObject field = named(dump, "eingabe").value(0);
+        // The caret is at the end: the area shows the end of the text, and the area is on the screen.
+        QVERIFY(area.value("contentY").toDouble() + area.value("height").toDouble() >= field.value("height").toDouble() - 1);
+        QVERIFY(area.value("y").toDouble() >= scroller.value("y").toDouble() - 1);
+        QVERIFY(bottomOf(area) <= bottomOf(scroller) + 1);
+        QVERIFY(field.value("text").toString().endsWith("Notiz399 Ende"));
+
+        // A short note keeps the least height of six lines.
+        QVERIFY(done(app.send("clear eingabe")));
+        QCOMPARE(named(app.dump(), "eingabeBereich").value(0).value("height").toDouble(), 210.0);
+        QCOMPARE(app.quit(), 0);
+    }
+
+    // Tapping the tab shown takes it back to its first screen, and the state kept is the one backs
+    // would have left; `tab N` on the tab shown changes nothing.
+    void tappingTheShownTabReturnsToItsFirstScreen()
+    {
+        const QString store = dir_.filePath("retap.sqlite");
+        const auto keptStack = [&] { return NavigationState::restore(PersistentStore::openFile(store.toStdString())).stacks[1]; };
+        Session app(store);
+        const auto openChecklist = [&] {
+            QVERIFY(done(app.send("tap ViewsInGruppeInnerClass0#0")));
+            QVERIFY(done(app.send("tap hGruppe#2")));
+            QCOMPARE(app.dump().value("depth").toInt(), 3);
+        };
+        QVERIFY(done(app.send("tab 2")));
+        openChecklist();
+        QVERIFY(done(app.send("tab 2")));
+        QCOMPARE(app.dump().value("depth").toInt(), 3);
+        QVERIFY(done(app.send("back")));
+        QVERIFY(done(app.send("back")));
+        QVERIFY(done(app.send("background")));
+        const RecordList afterBacks = keptStack();
+        QCOMPARE(afterBacks.size(), std::size_t(1));
+
+        openChecklist();
+        QVERIFY(done(app.send("tap tab2")));
+        const QJsonObject first = app.dump();
+        QCOMPARE(first.value("depth").toInt(), 1);
+        QCOMPARE(first.value("screen").toString(), QString("ViewsInGruppe"));
+        QVERIFY(done(app.send("background")));
+        QCOMPARE(keptStack(), afterBacks);
+        QCOMPARE(app.quit(), 0);
+    }
+
+    // Emoji and sequences joined by zero-width joiners arrive whole, in the field and in the store.
+    void wholeCharactersAreTypedAndKept()
+    {
+        const QString store = dir_.filePath("emoji.sqlite");
+        const QString note = QString::fromUtf8("Baby 👶 schläft, Familie 👨‍👩‍👧 wacht");
+        {
+            prepareView(store, "Bad_Ersticken");
+            Session app(store);
+            bringIntoView(app, lineWhere(app.dump(), [](const QJsonObject& l) { return !firstNamed(l, "eingabe").isEmpty(); }));
+            QVERIFY(done(app.send("type eingabe " + note)));
+            QCOMPARE(named(app.dump(), "eingabe").value(0).value("text").toString(), note);
+            QCOMPARE(app.quit(), 0);
+        }
+        QCOMPARE(QString::fromStdString(ToolKit::gibGespeichertenText("Bad_Ersticken100", PersistentStore::openFile(store.toStdString()))), note);
+        Session app(store);
+        QCOMPARE(named(app.dump(), "eingabe").value(0).value("text").toString(), note);
+        QCOMPARE(app.quit(), 0);
+    }
+
+    // Buttons that share a caption say where they lead; pictures say what they show, not their file.
+    void buttonsAndPicturesHaveTheirOwnNames()
+    {
+        Session app(dir_.filePath("names.sqlite"));
+        QVERIFY(done(app.send("tab 6")));
+        const QJsonObject dump = app.dump();
+        QStringList names;
+        for (const QJsonObject& button : named(dump, "button"))
+            names << button.value("accessibleName").toString();
+        QCOMPARE(names.size(), 6);
+        QCOMPARE(names.first(), QString("App anschauen: Erste Hilfe am Kind"));
+        QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+        for (const QJsonObject& picture : named(dump, "bild")) {
+            const QString name = picture.value("accessibleName").toString();
+            QVERIFY2(!name.isEmpty() && !name.startsWith("Bild") && !name.contains('_'), qPrintable(name));
+        }
+        QCOMPARE(app.quit(), 0);
     }
 
 private:
