@@ -146,8 +146,7 @@ Item {
             Accessible.name: text
             Accessible.onPressAction: if (line.textIsLink) hGruppe.runLink()
             FontMetrics { id: textMetrics; font: textLabel.font }
-            onBaselineOffsetChanged: hGruppe.firstLineMiddle = baselineOffset - textMetrics.xHeight / 2
-            Component.onCompleted: hGruppe.firstLineMiddle = baselineOffset - textMetrics.xHeight / 2
+            Component.onCompleted: hGruppe.firstLineMiddle = Qt.binding(() => baselineOffset - textMetrics.xHeight / 2)
             MouseArea {
                 id: textArea
                 z: -1
