@@ -97,7 +97,7 @@ Window {
                         required property int index
                         objectName: "tab" + (index + 1)
                         text: window.tabLabels[index]
-                        icon.source: "qrc:/assets/icons/" + window.tabIcons[index] + ".svg"
+                        icon.name: window.tabIcons[index]
                         icon.width: Math.round(tabBar.height * 0.45)
                         icon.height: Math.round(tabBar.height * 0.45)
                         Accessible.name: window.tabNames[index]

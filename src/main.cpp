@@ -7,6 +7,7 @@
 #include "platform/DesktopAdServices.h"
 #include "store/PersistentStore.h"
 #include "skins/SkinItems.h"
+#include "skins/TintedIcons.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -180,6 +181,7 @@ int main(int argc, char* argv[])
 
     QQuickStyle::setStyle("WiegenwachtSkins");
     QQmlApplicationEngine engine;
+    engine.addImageProvider(TintedIcons::kProviderId, new TintedIcons);
     engine.load(QUrl("qrc:/Wiegenwacht/Main.qml"));
     if (engine.rootObjects().isEmpty())
         return 1;

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.impl
 import QtQuick.Templates as T
 import Wiegenwacht
 
@@ -24,14 +23,13 @@ T.TabButton {
     contentItem: Column {
         spacing: control.spacing
         // Icon and label in one colour: the selected tab's, or the quieter one of the others.
-        IconImage {
+        Image {
             anchors.horizontalCenter: parent.horizontalCenter
-            source: control.icon.source
+            source: "image://tinted/" + control.icon.name + "/" + String(label.color).substring(1)
             width: control.icon.width
             height: control.icon.height
             sourceSize.width: width * App_Template.unitScale
             sourceSize.height: height * App_Template.unitScale
-            color: label.color
         }
         Text {
             id: label

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.impl
 import Wiegenwacht
 
 // One line of a content screen, drawn from the line that the renderer built for its row: the
@@ -112,10 +111,10 @@ Item {
     }
     Component {
         id: linkIconComponent
-        IconImage {
+        Image {
             objectName: "linkIcon"
-            source: "qrc:/assets/icons/Icon_Link.svg"
-            color: Theme.link
+            // In the link text's colour.
+            source: "image://tinted/Icon_Link/" + String(Theme.link).substring(1)
             width: hGruppe.markerSize
             height: width
             // Its middle on the middle of the first line's small letters, where the eye sees the line.
