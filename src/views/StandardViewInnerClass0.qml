@@ -285,6 +285,8 @@ Item {
                 // The prompt is one or two sentences: drawn below, wrapped, instead of cut to one line.
                 placeholderTextColor: "transparent"
                 wrapMode: TextEdit.Wrap
+                // Room between the outline and the text.
+                padding: Theme.isTablet() ? 22 : 16
                 font.family: Theme.regular
                 font.pixelSize: Theme.size("Inhalt_Text_Input")
                 property bool ready: false
@@ -293,10 +295,12 @@ Item {
                 onCursorRectangleChanged: if (activeFocus) areaScroller.showCaret()
                 onActiveFocusChanged: if (activeFocus) areaScroller.showCaret()
                 Accessible.name: line.inputPrompt
+                // Where the first typed character would stand: the area inside a scroller takes its
+                // padding as the scroller's margins, so the text's own rectangle says where that is.
                 Text {
-                    x: area.leftPadding
-                    y: area.topPadding
-                    width: area.width - area.leftPadding - area.rightPadding
+                    x: area.cursorRectangle.x
+                    y: area.cursorRectangle.y
+                    width: area.width - 2 * x
                     visible: area.length === 0 && !area.preeditText
                     text: area.placeholderText
                     wrapMode: Text.Wrap
