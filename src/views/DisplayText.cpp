@@ -1,6 +1,5 @@
 #include "views/DisplayText.h"
 
-#include <array>
 #include <cctype>
 
 namespace {
@@ -9,7 +8,7 @@ constexpr std::string_view kNoBreakSpace = "\u00A0";
 constexpr std::string_view kWordJoiner = "\u2060";
 
 // Units as the German texts write them after a number; longer forms before their prefixes.
-constexpr std::array<std::string_view, 37> kUnits{
+constexpr std::string_view kUnits[] = {
     "°C",      "°",       "%",        "km",     "cm",      "mm",      "m²",     "mAh",     "mA",     "mg",
     "ml",      "kg",      "g",        "l",      "m",       "Meter",   "Zentimeter", "Liter", "Grad",  "Euro",
     "€",       "Volt",    "V",        "Watt",   "W",       "Sekunden", "Minuten", "Minute", "Stunden", "Stunde",

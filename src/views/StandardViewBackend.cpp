@@ -170,7 +170,7 @@ QVariantMap StandardViewBackend::toMap(const LinePlan& line)
         {"pictureAspect", line.pictureSource ? pictureAspect(*line.pictureSource) : 0.0},
         {"pictureDescription", qs(line.pictureDescription)},
         {"buttonCaption", shown(line.buttonCaption)},
-        {"buttonName", qs(line.buttonName.empty() ? line.buttonCaption : line.buttonName)},
+        {"buttonName", qs(line.buttonName)},
         {"selectionTitles", titles},
         {"selectionIndex", line.selectionIndex},
         {"selectionHeight", line.selectionHeight},

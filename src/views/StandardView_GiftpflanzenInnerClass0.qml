@@ -74,7 +74,6 @@ Item {
             Image {
                 id: bild
                 objectName: "bild"
-                visible: parent.visible
                 // At the picture's own aspect ratio, known before it is drawn, never taller than
                 // about half of what the list shows.
                 readonly property size shownSize: LineGeometry.pictureSize(hGruppe.innerWidth,
@@ -82,7 +81,7 @@ Item {
                                                                            line.pictureAspect)
                 x: Math.round((parent.width - width) / 2)
                 width: shownSize.width
-                height: visible ? shownSize.height : 0
+                height: shownSize.height
                 source: visible && width > 0 && hGruppe.screen.keepsPictures(hGruppe) ? line.pictureSource : ""
                 sourceSize.width: Math.max(1, Math.round(width * App_Template.unitScale))
                 asynchronous: true
