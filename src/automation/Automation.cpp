@@ -474,7 +474,7 @@ QJsonArray namedTree(QQuickItem* item, QQuickItem* host)
                          {"width", rounded(child->width())},
                          {"height", rounded(child->height())}};
         for (const char* property : {"text", "checked", "placeholderText", "currentIndex", "source", "topPadding",
-                                     "leftPadding", "rightPadding", "contentY"}) {
+                                     "leftPadding", "rightPadding", "contentY", "entries"}) {
             const QVariant value = child->property(property);
             if (!value.isValid())
                 continue;

@@ -1,6 +1,7 @@
 #include "views/NavigationState.h"
 
 #include "Content/ViewHandler.h"
+#include "views/Notfall.h"
 
 #include <string>
 
@@ -51,8 +52,11 @@ NavigationState NavigationState::restore(const PersistentStore& store, const Cat
         if (!stack)
             continue;
         bool restorable = !stack->empty();
-        for (const Record& viewData : *stack)
-            restorable = restorable && isRestorable(viewData, store, catalogue);
+        for (const Record& viewData : *stack) {
+            // The emergency screen stands on top of a catalogue screen, never at the bottom of a tab.
+            const bool notfall = Notfall::opens(viewData) && &viewData != &stack->front();
+            restorable = restorable && (notfall || isRestorable(viewData, store, catalogue));
+        }
         if (restorable)
             state.stacks[tab - 1] = *stack;
     }
