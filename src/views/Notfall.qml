@@ -37,6 +37,7 @@ Item {
         width: screen.columnWidth - 2 * screen.gap
         height: Math.max(Theme.touchTarget * 1.6, callText.implicitHeight + 2 * (screen.tablet ? 30 : 22))
         anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+        text: caption
         Accessible.role: Accessible.Button
         Accessible.name: detail === "" ? caption : caption + ", " + detail
         background: Rectangle {
@@ -184,6 +185,7 @@ Item {
                     required property int index
                     required property var modelData
                     objectName: "giftnotruf"
+                    text: modelData.name + " " + modelData.anzeige
                     width: screen.columnWidth - 2 * screen.gap
                     height: Math.max(Theme.touchTarget, centreText.implicitHeight + 24)
                     anchors.horizontalCenter: parent.horizontalCenter
