@@ -35,7 +35,7 @@ Item {
         property color face
         property color pressedFace
         width: screen.columnWidth - 2 * screen.gap
-        height: Math.max(Theme.touchTarget * 1.6, callText.implicitHeight + 2 * (screen.tablet ? 30 : 22))
+        height: Math.max(Theme.touchTarget * (screen.tablet ? 2.3 : 1.6), callText.implicitHeight + 2 * (screen.tablet ? 36 : 22))
         anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
         text: caption
         Accessible.role: Accessible.Button
@@ -63,7 +63,7 @@ Item {
                     color: "#ffffff"
                     font.family: Theme.bold
                     font.bold: true
-                    font.pixelSize: screen.tablet ? 64 : 46
+                    font.pixelSize: screen.tablet ? 76 : 46
                     wrapMode: Text.WordWrap
                 }
                 Text {
@@ -73,7 +73,7 @@ Item {
                     color: "#ffffff"
                     font.family: Theme.bold
                     font.bold: true
-                    font.pixelSize: screen.tablet ? 52 : 38
+                    font.pixelSize: screen.tablet ? 62 : 38
                     wrapMode: Text.WordWrap
                 }
             }
@@ -145,8 +145,22 @@ Item {
                 // The texts of the entries, for whoever reads the screen's items.
                 readonly property var entries: backend.regionNames
                 width: screen.columnWidth - 2 * screen.gap
-                height: Theme.touchTarget * 1.1
+                height: Theme.touchTarget * (screen.tablet ? 1.4 : 1.1)
                 anchors.horizontalCenter: parent.horizontalCenter
+                leftPadding: screen.tablet ? 30 : 20
+                background: Rectangle {
+                    radius: 12
+                    color: Theme.inputFill
+                    border.color: region.visualFocus ? Theme.focusRing : Theme.inputBorder
+                    border.width: 2
+                }
+                indicator: Text {
+                    x: region.width - width - (screen.tablet ? 30 : 20)
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "▾"
+                    font.pixelSize: screen.bodySize * 1.4
+                    color: Theme.heading
+                }
                 model: backend.regionNames
                 currentIndex: backend.regionIndex
                 displayText: currentIndex < 0 ? backend.regionPrompt : currentText
@@ -334,7 +348,6 @@ Item {
             Body {
                 topPadding: screen.gap / 2
                 text: backend.hinweis
-                font.italic: true
                 color: Theme.muted
             }
         }
