@@ -26,6 +26,13 @@ Item {
     readonly property color callBluePressed: "#143f6e"
 
     function goBack() { backend.back() }
+    // The cards come in the frames after the first.
+    Timer {
+        interval: 16
+        repeat: true
+        running: !backend.cardModel.complete
+        onTriggered: backend.cardModel.revealMore(2)
+    }
 
     // A call button: a large coloured face with a phone, a caption and a line below it.
     component CallButton: T.AbstractButton {
@@ -265,10 +272,11 @@ Item {
 
             Heading { text: "Erste Hilfe" }
             Repeater {
-                model: backend.cards
+                model: backend.cardModel
                 Rectangle {
                     id: card
-                    required property var modelData
+                    required property var line
+                    readonly property var modelData: line
                     objectName: "ersteHilfeKarte"
                     width: screen.columnWidth - 2 * screen.gap
                     height: cardColumn.height

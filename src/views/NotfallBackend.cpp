@@ -39,6 +39,8 @@ void NotfallBackend::setTab(int tab)
     tab_ = tab;
     data_ = &NotfallDaten::of(MetadatenHandler::gibEingestellteSprachID(store_));
     regionIndex_ = data_->gewaehlteRegion(store_);
+    cardModel_.reset(cards());
+    ScreenHost::current()->trackBuild(&cardModel_);
     emit built();
     emit regionChanged();
 }

@@ -4,6 +4,7 @@
 
 #include "Content/NotfallDaten.h"
 #include "store/PersistentStore.h"
+#include "views/StandardViewBackend.h"
 
 #include <QObject>
 #include <QStringList>
@@ -26,7 +27,7 @@ class NotfallBackend : public QObject {
     Q_PROPERTY(QVariantList centres READ centres NOTIFY built)
     Q_PROPERTY(QString readyTitle READ readyTitle NOTIFY built)
     Q_PROPERTY(QStringList readyPoints READ readyPoints NOTIFY built)
-    Q_PROPERTY(QVariantList cards READ cards NOTIFY built)
+    Q_PROPERTY(LineModel* cardModel READ cardModel CONSTANT)
     Q_PROPERTY(QString hinweis READ hinweis NOTIFY built)
 
 public:
@@ -51,8 +52,9 @@ public:
     QVariantList centres() const;
     QString readyTitle() const;
     QStringList readyPoints() const;
-    // {ueberschrift, schritte, wann112} per card.
-    QVariantList cards() const;
+    // {ueberschrift, schritte, wann112} per card. The cards lie below the first screenful: they are
+    // created in the frames after the first, so the screen is on at once.
+    LineModel* cardModel() { return &cardModel_; }
     QString hinweis() const;
 
     Q_INVOKABLE void call112();
@@ -67,9 +69,11 @@ signals:
 private:
     const Giftnotruf* chosen() const;
     void dial(const std::string& tel);
+    QVariantList cards() const;
 
     int tab_ = 0;
     PersistentStore store_;
     const NotfallDaten* data_;
     int regionIndex_ = -1;
+    LineModel cardModel_;
 };
