@@ -182,11 +182,20 @@ Item {
                     required property string modelData
                     width: region.width
                     height: Theme.touchTarget
-                    text: modelData
-                    font: region.font
+                    leftPadding: region.leftPadding
                     highlighted: region.highlightedIndex === index
+                    contentItem: Text {
+                        text: modelData
+                        font: region.font
+                        color: Theme.text
+                        verticalAlignment: Text.AlignVCenter
+                    }
                 }
-                popup.height: Math.min(screen.height * 0.8, region.count * Theme.touchTarget + 10)
+                // The popup lives in the window's overlay, outside the scaled host: it takes the scale itself.
+                popup.width: region.width
+                popup.scale: App_Template.unitScale
+                popup.transformOrigin: Popup.TopLeft
+                popup.height: Math.min(screen.height * 0.6, region.count * Theme.touchTarget + 10)
             }
             CallButton {
                 objectName: "giftnotrufAnrufen"
