@@ -36,6 +36,17 @@ QStringList actionOrder(const QJsonObject& dump)
     return names;
 }
 
+// Whether the title text ends before the first button of the action area: the title layout counts
+// the emergency button like every other.
+bool titleClearOfActions(const QJsonObject& dump)
+{
+    const QJsonObject title = named(dump, "titleField").value(0);
+    const QJsonObject first = named(dump, "iconNotfall").value(0);
+    if (title.isEmpty() || first.isEmpty())
+        return false;
+    return title.value("x").toDouble() + title.value("width").toDouble() <= first.value("x").toDouble();
+}
+
 const int kBayern = 1; // the index of Bayern in the region list
 
 } // namespace
@@ -55,6 +66,7 @@ private slots:
             QVERIFY(done(app.send(QString("tab %1").arg(tab))));
             const QJsonObject first = app.dump();
             QCOMPARE(actionOrder(first).value(0), QString("iconNotfall"));
+            QVERIFY2(titleClearOfActions(first), qPrintable(first.value("title").toString()));
             QCOMPARE(named(first, "iconNotfall").value(0).value("accessibleName").toString(), QString("Notfall"));
             QVERIFY(done(app.send("tap iconNotfall")));
             const QJsonObject notfall = app.dump();
@@ -77,6 +89,7 @@ private slots:
         const QJsonObject checklist = app.dump();
         QCOMPARE(checklist.value("depth").toInt(), 3);
         QCOMPARE(actionOrder(checklist).value(0), QString("iconNotfall"));
+        QVERIFY(titleClearOfActions(checklist));
         QVERIFY(done(app.send("tap iconNotfall")));
         QCOMPARE(app.dump().value("depth").toInt(), 4);
         QVERIFY(done(app.send("back")));
