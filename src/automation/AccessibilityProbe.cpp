@@ -1,0 +1,221 @@
+#include "automation/AccessibilityProbe.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
+#include <QMetaEnum>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTextStream>
+
+#include <utility>
+
+namespace {
+
+QTextStream* listener = nullptr;
+
+QString line(const QJsonObject& object)
+{
+    return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
+}
+
+QString roleName(QAccessible::Role role)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
+}
+
+// The states an assistive technology reads aloud or acts on, by Qt's names.
+QJsonArray stateNames(const QAccessible::State& state)
+{
+    QJsonArray names;
+    const std::pair<bool, const char*> flags[] = {
+        {bool(state.checkable), "checkable"}, {bool(state.checked), "checked"},
+        {bool(state.selectable), "selectable"}, {bool(state.selected), "selected"},
+        {bool(state.focusable), "focusable"}, {bool(state.focused), "focused"},
+        {bool(state.pressed), "pressed"},     {bool(state.disabled), "disabled"},
+        {bool(state.editable), "editable"},   {bool(state.multiLine), "multiLine"},
+        {bool(state.readOnly), "readOnly"},   {bool(state.offscreen), "offscreen"},
+        {bool(state.invisible), "invisible"},
+    };
+    for (const auto& [set, name] : flags)
+        if (set)
+            names.append(QString::fromLatin1(name));
+    return names;
+}
+
+QJsonArray rectArray(const QRect& rect)
+{
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+// Role, name and the item's own name: enough to tell which object an event or the focus is on.
+QJsonObject identity(QAccessibleInterface* iface)
+{
+    QJsonObject node{{"role", roleName(iface->role())}, {"name", iface->text(QAccessible::Name)}};
+    if (QObject* object = iface->object(); object && !object->objectName().isEmpty())
+        node.insert("object", object->objectName());
+    return node;
+}
+
+QJsonObject describe(QAccessibleInterface* iface)
+{
+    QJsonObject node = identity(iface);
+    const QString description = iface->text(QAccessible::Description);
+    if (!description.isEmpty())
+        node.insert("description", description);
+    node.insert("states", stateNames(iface->state()));
+    if (QAccessibleActionInterface* actions = iface->actionInterface()) {
+        const QStringList names = actions->actionNames();
+        if (!names.isEmpty())
+            node.insert("actions", QJsonArray::fromStringList(names));
+    }
+    if (QAccessibleTextInterface* text = iface->textInterface())
+        node.insert("text", text->text(0, text->characterCount()));
+    node.insert("rect", rectArray(iface->rect()));
+    // Where the item is drawn, in the same screen coordinates, for comparing with what is reported.
+    if (auto* item = qobject_cast<QQuickItem*>(iface->object()); item && item->window()) {
+        const QRectF scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        node.insert("drawn", rectArray(QRect(item->window()->mapToGlobal(scene.topLeft().toPoint()),
+                                             scene.size().toSize())));
+    }
+    return node;
+}
+
+QJsonArray children(QAccessibleInterface* iface)
+{
+    QJsonArray nodes;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        if (!child || !child->isValid() || child->state().invisible)
+            continue;
+        QJsonObject node = describe(child);
+        const QJsonArray below = children(child);
+        if (!below.isEmpty())
+            node.insert("children", below);
+        nodes.append(node);
+    }
+    return nodes;
+}
+
+QAccessibleInterface* findNamed(QAccessibleInterface* iface, const QString& name)
+{
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        if (!child || !child->isValid() || child->state().invisible)
+            continue;
+        if (child->text(QAccessible::Name) == name)
+            return child;
+        if (QAccessibleInterface* found = findNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// Prints what a screen reader is told: the focus moving, a state, a name or a value changing. The
+// state is read from the object when the event arrives, as the platform bridges read it.
+void printEvent(QAccessibleEvent* event)
+{
+    if (!listener)
+        return;
+    const QAccessible::Event type = event->type();
+    if (type != QAccessible::Focus && type != QAccessible::StateChanged && type != QAccessible::NameChanged
+        && type != QAccessible::ValueChanged)
+        return;
+    QAccessibleInterface* iface = event->accessibleInterface();
+    if (!iface || !iface->isValid())
+        return;
+    QJsonObject object = identity(iface);
+    object.insert("event", "accessible");
+    object.insert("type", QString::fromLatin1(QMetaEnum::fromType<QAccessible::Event>().valueToKey(type)));
+    if (type == QAccessible::StateChanged)
+        object.insert("changed", stateNames(static_cast<QAccessibleStateChangeEvent*>(event)->changedStates()));
+    object.insert("states", stateNames(iface->state()));
+    *listener << line(object) << Qt::endl;
+}
+
+} // namespace
+
+AccessibilityProbe::~AccessibilityProbe()
+{
+    if (listener == &out_) {
+        listener = nullptr;
+        QAccessible::installUpdateHandler(nullptr);
+    }
+}
+
+void AccessibilityProbe::activate()
+{
+    // Qt Quick's controls give their roles and states only once an assistive technology is there.
+    if (!QAccessible::isActive())
+        QAccessible::setActive(true);
+}
+
+QString AccessibilityProbe::tree()
+{
+    activate();
+    QJsonObject object{{"access", QJsonArray()}};
+    if (QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window_)) {
+        object.insert("access", children(root));
+        QAccessibleInterface* focus = root->focusChild();
+        object.insert("focus", focus ? QJsonValue(identity(focus)) : QJsonValue());
+    }
+    return line(object);
+}
+
+bool AccessibilityProbe::act(QQuickItem* item, const QString& action, QString& error)
+{
+    activate();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item);
+    QAccessibleActionInterface* actions = iface ? iface->actionInterface() : nullptr;
+    if (!actions) {
+        error = "not accessible: " + item->objectName();
+        return false;
+    }
+    const QString wanted = action == "focus" ? QAccessibleActionInterface::setFocusAction() : action;
+    for (const QString& name : actions->actionNames()) {
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0) {
+            actions->doAction(name);
+            return true;
+        }
+    }
+    error = "no action " + action + " on " + iface->text(QAccessible::Name);
+    return false;
+}
+
+QQuickItem* AccessibilityProbe::findByName(const QString& name)
+{
+    activate();
+    QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window_);
+    QAccessibleInterface* found = root ? findNamed(root, name) : nullptr;
+    return found ? qobject_cast<QQuickItem*>(found->object()) : nullptr;
+}
+
+void AccessibilityProbe::listen()
+{
+    activate();
+    listener = &out_;
+    QAccessible::installUpdateHandler(printEvent);
+}
+
+bool AccessibilityProbe::key(const QString& name, QString& error)
+{
+    const std::pair<const char*, std::pair<int, QString>> keys[] = {
+        {"Tab", {Qt::Key_Tab, "\t"}},   {"Backtab", {Qt::Key_Backtab, {}}}, {"Return", {Qt::Key_Return, "\r"}},
+        {"Space", {Qt::Key_Space, " "}}, {"Escape", {Qt::Key_Escape, {}}},
+    };
+    for (const auto& [keyName, key] : keys) {
+        if (name != QLatin1String(keyName))
+            continue;
+        const Qt::KeyboardModifiers modifiers = key.first == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+        QKeyEvent press(QEvent::KeyPress, key.first, modifiers, key.second);
+        QCoreApplication::sendEvent(&window_, &press);
+        QKeyEvent release(QEvent::KeyRelease, key.first, modifiers, key.second);
+        QCoreApplication::sendEvent(&window_, &release);
+        return true;
+    }
+    error = "unknown key: " + name;
+    return false;
+}
