@@ -9,6 +9,7 @@
 #include <QMetaEnum>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTextStream>
 
 #include <utility>
@@ -114,29 +115,81 @@ QAccessibleInterface* findNamed(QAccessibleInterface* iface, const QString& name
     return nullptr;
 }
 
-// Prints what a screen reader is told: the focus moving, a state, a name or a value changing. The
-// state is read from the object when the event arrives, as the platform bridges read it.
-void printEvent(QAccessibleEvent* event)
+void printEvent(QAccessibleInterface* iface, QAccessible::Event type, const QJsonArray& changed)
 {
-    if (!listener)
-        return;
-    const QAccessible::Event type = event->type();
-    if (type != QAccessible::Focus && type != QAccessible::StateChanged && type != QAccessible::NameChanged
-        && type != QAccessible::ValueChanged)
-        return;
-    QAccessibleInterface* iface = event->accessibleInterface();
-    if (!iface || !iface->isValid())
+    if (!listener || !iface || !iface->isValid())
         return;
     QJsonObject object = identity(iface);
     object.insert("event", "accessible");
     object.insert("type", QString::fromLatin1(QMetaEnum::fromType<QAccessible::Event>().valueToKey(type)));
     if (type == QAccessible::StateChanged)
-        object.insert("changed", stateNames(static_cast<QAccessibleStateChangeEvent*>(event)->changedStates()));
+        object.insert("changed", changed);
     object.insert("states", stateNames(iface->state()));
     *listener << line(object) << Qt::endl;
 }
 
+// Prints what a screen reader is told: the focus moving, a state or a name changing. The state is
+// read from the object when the event arrives, as the platform bridges read it.
+void printEvent(QAccessibleEvent* event)
+{
+    const QAccessible::Event type = event->type();
+    if (type != QAccessible::Focus && type != QAccessible::StateChanged && type != QAccessible::NameChanged)
+        return;
+    const QJsonArray changed = type == QAccessible::StateChanged
+        ? stateNames(static_cast<QAccessibleStateChangeEvent*>(event)->changedStates()) : QJsonArray();
+    printEvent(event->accessibleInterface(), type, changed);
+}
+
+// The accessible object nearest to the item, as Qt Quick sends a focus event for it.
+QAccessibleInterface* nearestAccessible(QQuickItem* item)
+{
+    for (; item; item = item->parentItem())
+        if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(item))
+            return iface;
+    return nullptr;
+}
+
 } // namespace
+
+// Without a platform bridge (as offscreen) Qt sends no events: they are read where Qt would send them,
+// from the change signals of the items' Accessible properties, which it emits just before.
+class AccessibleStateRelay : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Follows the Accessible properties of the item and everything below it not followed yet.
+    void follow(QQuickItem* item)
+    {
+        for (QObject* child : item->children()) {
+            if (!child->inherits("QQuickAccessibleAttached") || followed_.contains(child))
+                continue;
+            followed_.insert(child);
+            connect(child, &QObject::destroyed, this, [this, child] { followed_.remove(child); });
+            const QMetaObject* meta = child->metaObject();
+            for (const char* state : {"checked", "selected"}) {
+                const int signal = meta->indexOfSignal((QByteArray(state) + "Changed(bool)").constData());
+                if (signal >= 0)
+                    connect(child, meta->method(signal), this, metaObject()->method(metaObject()->indexOfSlot("changed()")));
+            }
+        }
+        for (QQuickItem* below : item->childItems())
+            follow(below);
+    }
+
+public slots:
+    void changed()
+    {
+        const QByteArray signal = sender()->metaObject()->method(senderSignalIndex()).name();
+        auto* item = qobject_cast<QQuickItem*>(sender()->parent());
+        printEvent(item ? QAccessible::queryAccessibleInterface(item) : nullptr, QAccessible::StateChanged,
+                   {QString::fromLatin1(signal.left(signal.size() - int(sizeof "Changed") + 1))});
+    }
+
+private:
+    QSet<QObject*> followed_;
+};
+
 
 AccessibilityProbe::~AccessibilityProbe()
 {
@@ -151,6 +204,9 @@ void AccessibilityProbe::activate()
     // Qt Quick's controls give their roles and states only once an assistive technology is there.
     if (!QAccessible::isActive())
         QAccessible::setActive(true);
+    // Focus events go out only from the active window, which a window a user looks at is.
+    if (!window_.isActive())
+        window_.requestActivate();
 }
 
 QString AccessibilityProbe::tree()
@@ -198,6 +254,17 @@ void AccessibilityProbe::listen()
     activate();
     listener = &out_;
     QAccessible::installUpdateHandler(printEvent);
+    if (QAccessible::isActive() || relay_)
+        return;
+    relay_ = new AccessibleStateRelay(&window_);
+    relay_->follow(window_.contentItem());
+    // New screens bring new objects; the focus is the window's active focus item.
+    QObject::connect(&window_, &QQuickWindow::afterAnimating, relay_,
+                     [this] { relay_->follow(window_.contentItem()); });
+    QObject::connect(&window_, &QQuickWindow::activeFocusItemChanged, relay_, [this] {
+        relay_->follow(window_.contentItem());
+        printEvent(nearestAccessible(window_.activeFocusItem()), QAccessible::Focus, {});
+    });
 }
 
 bool AccessibilityProbe::key(const QString& name, QString& error)
@@ -219,3 +286,5 @@ bool AccessibilityProbe::key(const QString& name, QString& error)
     error = "unknown key: " + name;
     return false;
 }
+
+#include "AccessibilityProbe.moc"

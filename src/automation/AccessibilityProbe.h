@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class AccessibleStateRelay;
 class QQuickItem;
 class QQuickWindow;
 class QTextStream;
@@ -31,4 +32,5 @@ private:
 
     QQuickWindow& window_;
     QTextStream& out_;
+    AccessibleStateRelay* relay_ = nullptr;
 };
