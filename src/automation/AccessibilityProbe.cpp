@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QTextStream>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -101,15 +102,26 @@ QJsonArray children(QAccessibleInterface* iface)
     return nodes;
 }
 
-QAccessibleInterface* findNamed(QAccessibleInterface* iface, const QString& name)
+// Whether a screen reader can activate the object (focusing it aside).
+bool activatable(QAccessibleInterface* iface)
+{
+    QAccessibleActionInterface* actions = iface->actionInterface();
+    if (!actions)
+        return false;
+    const QStringList names = actions->actionNames();
+    return std::any_of(names.begin(), names.end(),
+                       [](const QString& name) { return name != QAccessibleActionInterface::setFocusAction(); });
+}
+
+QAccessibleInterface* findNamed(QAccessibleInterface* iface, const QString& name, bool mustAct)
 {
     for (int i = 0; i < iface->childCount(); ++i) {
         QAccessibleInterface* child = iface->child(i);
         if (!child || !child->isValid() || child->state().invisible)
             continue;
-        if (child->text(QAccessible::Name) == name)
+        if (child->text(QAccessible::Name) == name && (!mustAct || activatable(child)))
             return child;
-        if (QAccessibleInterface* found = findNamed(child, name))
+        if (QAccessibleInterface* found = findNamed(child, name, mustAct))
             return found;
     }
     return nullptr;
@@ -245,7 +257,10 @@ QQuickItem* AccessibilityProbe::findByName(const QString& name)
 {
     activate();
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window_);
-    QAccessibleInterface* found = root ? findNamed(root, name) : nullptr;
+    // A heading and the button below it may share a name: the one to act on is the button.
+    QAccessibleInterface* found = root ? findNamed(root, name, true) : nullptr;
+    if (!found && root)
+        found = findNamed(root, name, false);
     return found ? qobject_cast<QQuickItem*>(found->object()) : nullptr;
 }
 

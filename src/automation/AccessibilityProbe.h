@@ -20,7 +20,8 @@ public:
     // Runs the named action ("press", "toggle", "focus" or any name the object lists) of the item's
     // accessible interface; false with error when it has none or not that action.
     bool act(QQuickItem* item, const QString& action, QString& error);
-    // The first shown accessible object of that name, in reading order; null when there is none.
+    // The first shown accessible object of that name, in reading order, that has an action other
+    // than taking the focus (else the first of that name); null when there is none.
     QQuickItem* findByName(const QString& name);
     // From now on prints an event line for every focus, state, name and value change.
     void listen();
