@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdlib>
+#include <QtTest>
+
 namespace {
 
 QJsonObject access(Session& app)
@@ -259,6 +262,24 @@ private slots:
             QVERIFY2(name.size() > 10 && !name.startsWith("Bild") && !name.contains(".svg"), qPrintable(name));
         }
         QCOMPARE(app.quit(), 0);
+    }
+
+    // The scene is scaled at its root; what is reported covers what is drawn, on every density.
+    void reportedSizesAreDrawnSizes()
+    {
+        for (const char* device : {"1080x1920@480", "640x1136@320", "1536x2048@264"}) {
+            Session app(dir_.filePath(QString("sizes%1.sqlite").arg(device).remove('@')), {"--device", device});
+            openPoisoningChecklist(app);
+            for (const QJsonObject& node : objects(app)) {
+                const QJsonArray rect = node.value("rect").toArray();
+                const QJsonArray drawn = node.value("drawn").toArray();
+                QCOMPARE(rect.size(), 4);
+                for (int i = 0; i < 4; ++i)
+                    QVERIFY2(std::abs(rect[i].toInt() - drawn[i].toInt()) <= 1,
+                             qPrintable(QString(device) + " " + node.value("name").toString()));
+            }
+            QCOMPARE(app.quit(), 0);
+        }
     }
 
 private:
