@@ -254,6 +254,10 @@ private slots:
         QCOMPARE(notes.first().value("name").toString(), QString("Notizen"));
         QCOMPARE(notes.first().value("description").toString(),
                  named(app.dump(), "eingabe").value(0).value("placeholder").toString());
+        // Texts are read by word or line through the text interface, which holds what is read aloud.
+        for (const QString role : {"StaticText", "Heading", "Link"})
+            for (const QJsonObject& text : withRole(nodes, role))
+                QCOMPARE(text.value("text").toString(), text.value("name").toString());
         // A picture says what it shows: the role says it is one, and a file name says nothing.
         const QList<QJsonObject> pictures = withRole(nodes, "Graphic");
         QVERIFY(!pictures.isEmpty());
