@@ -49,7 +49,7 @@ Window {
         focus: true
         Keys.onBackPressed: window.goBack()
         Keys.onEscapePressed: window.goBack()
-        Component.onCompleted: forceActiveFocus()
+        Component.onCompleted: { forceActiveFocus(); Qt.callLater(window.focusScreen) }
         // A new screen takes the place of the one that had the focus: the focus goes to its title, so
         // a screen reader says where the user now is; keys the title does not take reach here.
         // Later, once the tab has built its new screen.

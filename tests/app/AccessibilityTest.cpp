@@ -186,6 +186,8 @@ private slots:
     {
         Session app(dir_.filePath("focus.sqlite"));
         app.send("listen");
+        // The first screen too, once the app has started.
+        QCOMPARE(access(app).value("focus").toObject().value("name").toString(), QString("Startseite"));
         const std::pair<const char*, const char*> steps[] = {
             {"act @Drinnen press", "Drinnen"},  // a tab switch
             {"act @Küche press", "Küche"},      // a push
@@ -224,6 +226,11 @@ private slots:
                 ++at;
         QVERIFY2(at == expected.size(), qPrintable("missed " + expected.value(at)));
         QCOMPARE(reached.last(), QString("Notizen"));
+
+        // The keyboard ticks the box it is on, as a tap does.
+        app.send("act checkbox focus");
+        app.send("key Space");
+        QVERIFY(named(app.dump(), "checkbox").value(0).value("checked").toBool());
 
         app.send("type eingabe Abflussreiniger");
         const QList<QJsonObject> left = accessibleEvents(app.send("key Tab"), "Focus");
