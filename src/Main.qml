@@ -147,7 +147,6 @@ Window {
                 font.family: Theme.regular
                 font.pixelSize: parent.height * 0.4
                 color: Theme.muted
-                Accessible.ignored: true
             }
             Accessible.role: Accessible.StaticText
             Accessible.name: "Anzeige"
