@@ -11,6 +11,9 @@
 #include <QQuickWindow>
 #include <QSet>
 #include <QTextStream>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <algorithm>
 #include <utility>
@@ -144,6 +147,10 @@ void printEvent(QAccessibleInterface* iface, QAccessible::Event type, const QJso
 // read from the object when the event arrives, as the platform bridges read it.
 void printEvent(QAccessibleEvent* event)
 {
+    // The platform's bridge still hears everything, as without the automation listening.
+    if (QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration())
+        if (QPlatformAccessibility* bridge = integration->accessibility())
+            bridge->notifyAccessibilityUpdate(event);
     const QAccessible::Event type = event->type();
     if (type != QAccessible::Focus && type != QAccessible::StateChanged && type != QAccessible::NameChanged)
         return;
