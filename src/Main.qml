@@ -17,6 +17,7 @@ Window {
     readonly property var tabIcons: ["Tab_Buchstabe", "Tab_Haus", "Tab_ZaunHaus", "Tab_Ausrufezeichen", "Tab_Pflanze", "Tab_Stern"]
     readonly property var tabNames: ["Startseite", "Drinnen", "Draußen", "Tipps", "Giftpflanzen", "Weitere Apps des Herstellers"]
 
+    // The focus to the title of the screen shown, or here when it has none.
     function focusScreen() {
         for (let i = 0; i < tabs.children.length; ++i) {
             const page = tabs.children[i]
@@ -50,9 +51,9 @@ Window {
         Keys.onBackPressed: window.goBack()
         Keys.onEscapePressed: window.goBack()
         Component.onCompleted: { forceActiveFocus(); Qt.callLater(window.focusScreen) }
-        // A new screen takes the place of the one that had the focus: the focus goes to its title, so
-        // a screen reader says where the user now is; keys the title does not take reach here.
-        // Later, once the tab has built its new screen.
+        // A new screen takes the place of the one that had the focus: once the tab has built it, the
+        // focus goes to its title, so a screen reader says where the user now is. Keys the title does
+        // not take still reach here.
         Connections {
             target: App_Template
             function onStackChanged() { Qt.callLater(window.focusScreen) }
