@@ -17,7 +17,7 @@ Window {
     readonly property var tabIcons: ["Tab_Buchstabe", "Tab_Haus", "Tab_ZaunHaus", "Tab_Ausrufezeichen", "Tab_Pflanze", "Tab_Stern"]
     readonly property var tabNames: ["Startseite", "Drinnen", "Draußen", "Tipps", "Giftpflanzen", "Weitere Apps des Herstellers"]
 
-    // The focus to the title of the screen shown, or here when it has none.
+    // The focus to the title of the screen shown, or to the host when it has none.
     function focusScreen() {
         for (let i = 0; i < tabs.children.length; ++i) {
             const page = tabs.children[i]
