@@ -24,6 +24,7 @@ Item {
                                         + (actionGruppe.children.length > 0 ? "Action" : "")
 
     width: parent ? parent.width : 0
+    function focusTitle() { titleDisplay.forceActiveFocus() }
     implicitWidth: skin.measured.width
     implicitHeight: skin.measured.height
     height: implicitHeight

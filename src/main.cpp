@@ -1,5 +1,6 @@
 // The desktop entry point: a simulated device from the command line, the store file, and the two
 // unattended modes (screenshots and scripts) that tests and tools use.
+#include "AccessibleItems.h"
 #include "App_Template.h"
 #include "assets/AssetPaths.h"
 #include "platform/AddressOpener.h"
@@ -182,6 +183,7 @@ int main(int argc, char* argv[])
     QQuickStyle::setStyle("WiegenwachtSkins");
     QQmlApplicationEngine engine;
     engine.addImageProvider(TintedIcons::kProviderId, new TintedIcons);
+    installAccessibleItems();
     engine.load(QUrl("qrc:/Wiegenwacht/Main.qml"));
     if (engine.rootObjects().isEmpty())
         return 1;

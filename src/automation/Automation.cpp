@@ -367,6 +367,28 @@ bool Automation::run(const QString& command, QString& error)
         out_ << dump() << Qt::endl;
         return true;
     }
+    if (verb == "access") {
+        out_ << access_.tree() << Qt::endl;
+        return true;
+    }
+    if (verb == "listen") {
+        access_.listen();
+        return true;
+    }
+    if (verb == "key")
+        return access_.key(target, error);
+    if (verb == "act") {
+        // "@NAME" is the object a screen reader finds by that name; the action comes last.
+        const QString action = command.section(' ', -1);
+        const QString what = command.section(' ', 1, -2);
+        QQuickItem* item = what.startsWith('@') ? access_.findByName(what.mid(1)) : find(what, error);
+        if (!item) {
+            if (error.isEmpty())
+                error = "no accessible object " + what;
+            return false;
+        }
+        return access_.act(item, action, error);
+    }
     error = "unknown command: " + command;
     return false;
 }

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include "automation/AccessibilityProbe.h"
+
 
 class QQuickItem;
 class QQuickWindow;
@@ -60,4 +62,5 @@ private:
     bool savesState_ = true;
     int buildWaits_ = 0;
     ulong eventTime_ = 1000;
+    AccessibilityProbe access_{window_, out_};
 };

@@ -115,7 +115,8 @@ Item {
         contentHeight: viewListe.height + 20
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollIndicator.vertical: ScrollIndicator {}
+        // It shows where the list stands; a screen reader has nothing to read in it.
+        ScrollIndicator.vertical: ScrollIndicator { Accessible.ignored: true }
 
         Column {
             id: viewListe

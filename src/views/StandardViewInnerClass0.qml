@@ -37,6 +37,8 @@ Item {
     function has(control) { return line.controls.indexOf(control) >= 0 }
     function runLink() { screen.backend.link(lineIndex) }
     function toggle() { checked = screen.backend.toggle(lineIndex) }
+    // A control reached by the keyboard comes into view.
+    function showFocused(item) { screen.showInList(item, Qt.rect(0, 0, item.width, item.height)) }
 
     implicitHeight: topPadding + controls.height + 4
     height: implicitHeight
@@ -90,9 +92,14 @@ Item {
             Accessible.role: Accessible.CheckBox
             Accessible.name: line.text
             Accessible.checkable: true
-            Accessible.checked: hGruppe.checked
+            // The box's own state, which has changed by the time its accessible state follows: the
+            // change is announced with the new value.
+            Accessible.checked: checked
             Accessible.onToggleAction: hGruppe.toggle()
             Accessible.onPressAction: hGruppe.toggle()
+            activeFocusOnTab: true
+            onActiveFocusChanged: if (activeFocus) hGruppe.showFocused(this)
+            Keys.onSpacePressed: hGruppe.toggle()
             // The box alone toggles a line that is also a link: everything left of the text, and
             // at least a finger's height, so the small box is easy to hit.
             MouseArea {
@@ -143,7 +150,13 @@ Item {
             lineHeight: 1.15
             Accessible.role: line.textIsLink ? Accessible.Link : Accessible.StaticText
             Accessible.name: text
+            // Beside a tick box the text is the box's name, read with it once.
+            Accessible.ignored: hGruppe.hasCheckbox && !line.textIsLink
             Accessible.onPressAction: if (line.textIsLink) hGruppe.runLink()
+            activeFocusOnTab: line.textIsLink
+            onActiveFocusChanged: if (activeFocus) hGruppe.showFocused(this)
+            Keys.onReturnPressed: hGruppe.runLink()
+            Keys.onSpacePressed: hGruppe.runLink()
             FontMetrics { id: textMetrics; font: textLabel.font }
             Component.onCompleted: hGruppe.firstLineMiddle = Qt.binding(() => baselineOffset - textMetrics.xHeight / 2)
             MouseArea {
@@ -171,6 +184,8 @@ Item {
             color: Theme.heading
             Accessible.role: Accessible.Heading
             Accessible.name: text
+            // The action bar's title is the screen's heading already.
+            Accessible.ignored: text === hGruppe.screen.backend.title
         }
     }
     Component {
@@ -215,6 +230,7 @@ Item {
                 onClicked: hGruppe.runLink()
                 // Where it leads, where other buttons share its caption.
                 Accessible.name: line.buttonName
+                Accessible.onPressAction: hGruppe.runLink()
             }
         }
     }
@@ -294,7 +310,11 @@ Item {
                 onTextChanged: if (ready) hGruppe.screen.backend.textEdited(hGruppe.lineIndex, text)
                 onCursorRectangleChanged: if (activeFocus) areaScroller.showCaret()
                 onActiveFocusChanged: if (activeFocus) areaScroller.showCaret()
-                Accessible.name: line.inputPrompt
+                // The keyboard's Tab leaves the note instead of being typed into it.
+                Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+                Accessible.name: "Notizen"
+                Accessible.description: line.inputPrompt
                 // Where the first typed character would stand: the area inside a scroller takes its
                 // padding as the scroller's margins, so the text's own rectangle says where that is.
                 Text {

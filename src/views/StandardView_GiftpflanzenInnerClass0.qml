@@ -103,6 +103,9 @@ Item {
             Accessible.role: line.textIsLink ? Accessible.Link : Accessible.StaticText
             Accessible.name: text
             Accessible.onPressAction: if (line.textIsLink) hGruppe.runLink()
+            activeFocusOnTab: line.textIsLink
+            Keys.onReturnPressed: hGruppe.runLink()
+            Keys.onSpacePressed: hGruppe.runLink()
             MouseArea {
                 id: textArea
                 z: -1

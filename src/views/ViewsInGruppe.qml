@@ -105,7 +105,8 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         contentWidth: width
         contentHeight: entries.height
-        ScrollIndicator.vertical: ScrollIndicator {}
+        // It shows where the list stands; a screen reader has nothing to read in it.
+        ScrollIndicator.vertical: ScrollIndicator { Accessible.ignored: true }
         function forceLayout() {
             for (let i = 0; i < entryRepeater.count; ++i)
                 entryRepeater.itemAt(i).forceLayout()

@@ -20,6 +20,8 @@ AbstractButton {
     implicitHeight: vGruppe.implicitHeight
     Accessible.role: Accessible.Button
     Accessible.name: modelData.ViewSubtitel ? modelData.ViewTitel + ", " + modelData.ViewSubtitel : modelData.ViewTitel
+    // A screen reader's activation is a tap.
+    Accessible.onPressAction: entry.clicked()
 
     background: Rectangle { color: entry.pressed ? Theme.pressedFill : "transparent" }
     contentItem: Column {
