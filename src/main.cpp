@@ -1,6 +1,7 @@
 // The desktop entry point: a simulated device from the command line, the store file, and the two
 // unattended modes (screenshots and scripts) that tests and tools use.
 #include "App_Template.h"
+#include "StorePath.h"
 #include "assets/AssetPaths.h"
 #include "platform/AddressOpener.h"
 #include "automation/Automation.h"
@@ -15,6 +16,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -40,24 +42,37 @@ namespace {
 
 int signalPipe[2] = {-1, -1};
 
-void onTerminate(int)
+void onEndSignal(int)
 {
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(signalPipe[0], &byte, 1);
 }
 
-// SIGTERM closes the app as a user would, so the navigation state is saved.
-void closeOnTerminate(QQuickWindow& window)
+// SIGTERM, SIGINT and SIGHUP are caught from the start, so one that comes while the app starts (or
+// while the main thread is busy) waits for the event loop instead of ending the app half-saved.
+void catchEndSignals()
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
         return;
-    auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &window);
-    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] { window.close(); });
     struct sigaction action {};
-    action.sa_handler = onTerminate;
+    action.sa_handler = onEndSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(signal, &action, nullptr);
+}
+
+// Each of them closes the app as a user would, so the navigation state is saved.
+void closeOnEndSignal(QQuickWindow& window)
+{
+    if (signalPipe[1] < 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &window);
+    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+        char bytes[16];
+        [[maybe_unused]] const auto read = ::read(signalPipe[1], bytes, sizeof bytes);
+        window.close();
+    });
 }
 
 void loadFonts()
@@ -106,7 +121,11 @@ int main(int argc, char* argv[])
 {
     QGuiApplication::setApplicationName("wiegenwacht");
     QGuiApplication::setOrganizationName("Morvanta Apps");
+    // Qt's plugins come from its own installation only: a folder beside the binary (or named in the
+    // environment) must not be able to slip a native plugin into the app.
+    QCoreApplication::setLibraryPaths({QLibraryInfo::path(QLibraryInfo::PluginsPath)});
     QGuiApplication application(argc, argv);
+    catchEndSignals();
     // Without a GPU, as in CI, the software renderer draws exactly the same picture.
     if (QGuiApplication::platformName() == "offscreen" && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -157,6 +176,10 @@ int main(int argc, char* argv[])
     loadFonts();
 
     const QString storePath = parser.isSet(storeOption) ? parser.value(storeOption) : defaultStorePath();
+    if (const QString problem = storepath::problem(storePath); !problem.isEmpty()) {
+        QTextStream(stderr) << "cannot keep the store in " << storePath << ": " << problem << "\n";
+        return 2;
+    }
     PersistentStore store = PersistentStore::openFile(storePath.toStdString());
 
     QTextStream out(stdout);
@@ -181,6 +204,8 @@ int main(int argc, char* argv[])
 
     QQuickStyle::setStyle("WiegenwachtSkins");
     QQmlApplicationEngine engine;
+    // The app's own modules are compiled in; a qmldir beside the binary must not take them over.
+    engine.setImportPathList({"qrc:/", QLibraryInfo::path(QLibraryInfo::QmlImportsPath)});
     engine.addImageProvider(TintedIcons::kProviderId, new TintedIcons);
     engine.load(QUrl("qrc:/Wiegenwacht/Main.qml"));
     if (engine.rootObjects().isEmpty())
@@ -192,8 +217,8 @@ int main(int argc, char* argv[])
     if (screenshots)
         scriptedAds.receive(SimulatedAdService::kBannerHeight);
 
-    closeOnTerminate(*window);
-    // Closing the window, quitting and SIGTERM all end the event loop here, with the screens still alive.
+    closeOnEndSignal(*window);
+    // Closing the window, quitting and the end signals all end the event loop here, with the screens still alive.
     if (!screenshots)
         QObject::connect(&application, &QCoreApplication::aboutToQuit, &app, [&app] { app.saveNavigationState(); });
 
