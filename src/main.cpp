@@ -13,6 +13,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -75,6 +76,23 @@ void closeOnEndSignal(QQuickWindow& window)
     });
 }
 
+// Qt's plugins come from its own installation only: a folder beside the binary (or one named in the
+// environment) must not slip a native plugin into the app. Qt adds the binary's folder while the
+// application object is built, before the platform plugin loads, and then takes away again what
+// was removed from the paths it had computed before; so that folder is made one of those first.
+void keepPluginsToQt()
+{
+    const QString binaryFolder = QFileInfo(QFileInfo("/proc/self/exe").canonicalFilePath()).path();
+    const QByteArray environment = qgetenv("QT_PLUGIN_PATH");
+    qputenv("QT_PLUGIN_PATH", QFile::encodeName(binaryFolder));
+    QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({QLibraryInfo::path(QLibraryInfo::PluginsPath)});
+    if (environment.isNull())
+        qunsetenv("QT_PLUGIN_PATH");
+    else
+        qputenv("QT_PLUGIN_PATH", environment);
+}
+
 void loadFonts()
 {
     for (std::string_view file : assetpaths::kFontFiles)
@@ -121,9 +139,7 @@ int main(int argc, char* argv[])
 {
     QGuiApplication::setApplicationName("wiegenwacht");
     QGuiApplication::setOrganizationName("Morvanta Apps");
-    // Qt's plugins come from its own installation only: a folder beside the binary (or named in the
-    // environment) must not be able to slip a native plugin into the app.
-    QCoreApplication::setLibraryPaths({QLibraryInfo::path(QLibraryInfo::PluginsPath)});
+    keepPluginsToQt();
     QGuiApplication application(argc, argv);
     catchEndSignals();
     // Without a GPU, as in CI, the software renderer draws exactly the same picture.
