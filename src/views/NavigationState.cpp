@@ -50,7 +50,7 @@ NavigationState NavigationState::restore(const PersistentStore& store, const Cat
         const RecordList* stack = value ? std::get_if<RecordList>(&*value) : nullptr;
         if (!stack)
             continue;
-        bool restorable = !stack->empty();
+        bool restorable = !stack->empty() && stack->size() <= kMaxScreens;
         for (const Record& viewData : *stack)
             restorable = restorable && isRestorable(viewData, store, catalogue);
         if (restorable)
