@@ -31,6 +31,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -105,6 +106,11 @@ void loadFonts()
     skins::installButtonLabelFamily("Roboto");
 }
 
+// From an old desktop monitor to beyond the densest phone: outside, the window's design units collapse
+// to a few pixels or grow past any screen.
+constexpr double kLeastDpi = 72;
+constexpr double kMostDpi = 1000;
+
 bool parseDevice(const QString& text, DeviceInfo& device)
 {
     static const QRegularExpression pattern("^(\\d+)x(\\d+)@(\\d+(?:\\.\\d+)?)$");
@@ -114,8 +120,8 @@ bool parseDevice(const QString& text, DeviceInfo& device)
     device.widthPx = match.captured(1).toDouble();
     device.heightPx = match.captured(2).toDouble();
     device.dpi = match.captured(3).toDouble();
-    return device.widthPx >= 1 && device.heightPx >= 1 && device.dpi >= 1 && device.widthPx <= 10000
-           && device.heightPx <= 10000;
+    return device.widthPx >= 1 && device.heightPx >= 1 && device.dpi >= kLeastDpi && device.dpi <= kMostDpi
+           && device.widthPx <= 10000 && device.heightPx <= 10000;
 }
 
 QString defaultStorePath()
@@ -164,7 +170,8 @@ int main(int argc, char* argv[])
 
     DeviceInfo device;
     if (!parseDevice(parser.value(deviceOption), device)) {
-        QTextStream(stderr) << "--device wants WIDTHxHEIGHT@DPI, e.g. 1080x1920@480\n";
+        QTextStream(stderr) << "--device wants WIDTHxHEIGHT@DPI, e.g. 1080x1920@480, with 1 to 10000 pixels each way and "
+                            << kLeastDpi << " to " << kMostDpi << " dpi; not \"" << parser.value(deviceOption) << "\"\n";
         return 2;
     }
     device.manufacturer = parser.value(manufacturerOption).toStdString();
@@ -172,7 +179,18 @@ int main(int argc, char* argv[])
 
     std::optional<QStringList> script;
     const bool scripted = parser.isSet(scriptOption);
-    const bool fromStdin = parser.value(scriptOption) == "-";
+    bool fromStdin = parser.value(scriptOption) == "-";
+    int scriptInput = STDIN_FILENO;
+    // A FIFO (or another stream) is read as its commands arrive, as stdin is.
+    if (scripted && !fromStdin && QFileInfo::exists(parser.value(scriptOption))
+        && !QFileInfo(parser.value(scriptOption)).isFile()) {
+        scriptInput = ::open(QFile::encodeName(parser.value(scriptOption)).constData(), O_RDONLY | O_CLOEXEC);
+        if (scriptInput < 0) {
+            QTextStream(stderr) << "cannot read the script " << parser.value(scriptOption) << "\n";
+            return 2;
+        }
+        fromStdin = true;
+    }
     if (scripted && !fromStdin) {
         script = readScript(parser.value(scriptOption));
         if (!script) {
@@ -261,7 +279,7 @@ int main(int argc, char* argv[])
         return result;
     }
     if (scripted) {
-        automation = fromStdin ? std::make_unique<Automation>(*window, app, scriptedAds, out)
+        automation = fromStdin ? std::make_unique<Automation>(*window, app, scriptedAds, out, scriptInput)
                                : std::make_unique<Automation>(*window, app, scriptedAds, *script, out);
         automation->start();
     }
