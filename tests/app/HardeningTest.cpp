@@ -2,6 +2,8 @@
 // file, signals, folders beside the binary, crafted texts, and automation commands that would do
 // nothing.
 #include "AppSession.h"
+#include "store/PersistentStore.h"
+#include "views/NavigationState.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +43,23 @@ Run runApp(const QString& program, const QStringList& args, const QByteArray& in
     process.waitForFinished(30000);
     return {process.exitCode(), process.exitStatus() == QProcess::NormalExit,
             QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+// A store as a user leaves it who opened a view from the start page, with the given stored texts.
+void prepareView(const QString& path, const std::string& viewID,
+                 const std::vector<std::pair<std::string, std::string>>& texts = {})
+{
+    PersistentStore store = PersistentStore::openFile(path.toStdString());
+    for (const auto& [key, text] : texts)
+        store.write(key, text);
+    NavigationState state;
+    state.stacks[0] = {Record{{"ViewID", "Startseite"}}, Record{{"ViewID", viewID}, {"ZurueckButton", "x"}}};
+    QVERIFY(state.save(store));
+}
+
+QString errorOf(const QList<QJsonObject>& lines)
+{
+    return lines.isEmpty() ? QString() : lines.last().value("error").toString();
 }
 
 } // namespace
@@ -162,6 +181,138 @@ private slots:
         QVERIFY2(run.normalExit && run.exitCode == 0, qPrintable(run.err));
         QVERIFY(run.out.contains("\"screen\":\"StandardView\""));
         QVERIFY2(!run.err.contains(beside.path()), qPrintable(run.err));
+    }
+
+    // Commands that would do nothing say so, in the automation's error form, and the run fails.
+    void commandsThatDoNothingAreErrors_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("tap without target") << QStringList() << "tap" << "no item";
+        QTest::newRow("tap an unnamed item") << QStringList() << "tap #5" << "no item #5";
+        QTest::newRow("tap a name that matches nothing") << QStringList() << "tap Niemand" << "no item Niemand";
+        QTest::newRow("tap a bad index") << QStringList() << "tap tab1#zwei" << "no item tab1#zwei";
+        QTest::newRow("type into a button") << QStringList() << "type tab1 Hallo" << "not a text field: tab1";
+        QTest::newRow("clear a scroller") << QStringList() << "clear scroller" << "not a text field: scroller";
+        QTest::newRow("select on no selection") << QStringList() << "select scroller 1" << "not a selection: scroller";
+        QTest::newRow("scroll a button") << QStringList() << "scroll tab1 100" << "not a scroller: tab1";
+        QTest::newRow("wait for words") << QStringList() << "wait bald" << "wait wants";
+        QTest::newRow("wait backwards") << QStringList() << "wait -5" << "wait wants";
+        QTest::newRow("wait for nothing") << QStringList() << "wait" << "wait wants";
+        QTest::newRow("release another item") << QStringList{"press tab2"} << "release tab3"
+                                               << "release tab3 after press tab2";
+        QTest::newRow("release without press") << QStringList() << "release tab3" << "release without press";
+        QTest::newRow("press twice") << QStringList{"press tab2"} << "press tab3" << "already pressed: tab2";
+    }
+    void commandsThatDoNothingAreErrors()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, command);
+        QFETCH(QString, error);
+        Session app(dir_.filePath("errors.sqlite"));
+        for (const QString& step : before)
+            QVERIFY(done(app.send(step)));
+        const QString answer = errorOf(app.send(command));
+        QVERIFY2(answer.contains(error), qPrintable(answer));
+        QCOMPARE(app.finish(), 1);
+    }
+
+    // A tap whose point lies under the tab bar is no tap on the line there: an error that names
+    // what covers it, and nothing is ticked or opened.
+    void aCoveredTapIsAnError()
+    {
+        Session app(dir_.filePath("covered.sqlite"));
+        const QJsonObject dump = app.dump();
+        const QJsonObject scroller = named(dump, "scroller").value(0);
+        const double bottom = scroller.value("y").toDouble() + scroller.value("height").toDouble();
+        const int line = lineWhere(dump, [&](const QJsonObject& l) {
+            const double centre = l.value("y").toDouble() + l.value("height").toDouble() / 2;
+            return centre > bottom && centre < dump.value("frame").toObject().value("hostHeight").toDouble();
+        });
+        QVERIFY(line >= 0);
+        const QString answer = errorOf(app.send(QString("tap hGruppe#%1").arg(line)));
+        QVERIFY2(answer.contains(QString("hGruppe#%1 is covered by tab").arg(line)), qPrintable(answer));
+        QCOMPARE(app.finish(), 1);
+    }
+
+    // Text to type keeps its spaces at the end, as a keyboard sends them.
+    void typeKeepsTrailingSpaces()
+    {
+        const QString store = dir_.filePath("spaces.sqlite");
+        prepareView(store, "Bad_Ersticken");
+        Session app(store);
+        const int notes = lineWhere(app.dump(), [](const QJsonObject& l) { return !firstNamed(l, "eingabe").isEmpty(); });
+        QVERIFY(notes >= 0);
+        bringIntoView(app, notes);
+        QVERIFY(done(app.send(QString("type hGruppe#%1/eingabe Föhn  ").arg(notes))));
+        QCOMPARE(named(app.dump(), "eingabe").value(0).value("text").toString(), QString("Föhn  "));
+        QCOMPARE(app.quit(), 0);
+    }
+
+    // A script saved with a byte order mark runs its first command, from a file and from stdin.
+    void aByteOrderMarkOpensNoCommand()
+    {
+        const QByteArray script = "\xEF\xBB\xBFtab 4\ndump\nquit\n";
+        QFile file(dir_.filePath("bom.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(script);
+        file.close();
+        for (const QStringList& source : {QStringList{"--script", file.fileName()}, QStringList{"--script", "-"}}) {
+            const Run run = runApp(WIEGENWACHT_APP, QStringList{"--store", dir_.filePath("bom.sqlite")} + source, script);
+            QVERIFY2(run.normalExit && run.exitCode == 0, qPrintable(run.out + run.err));
+            QVERIFY(run.out.contains("\"tab\":4"));
+        }
+    }
+
+    // A FIFO named as the script streams like stdin: each command is answered before the next is
+    // written.
+    void aFifoScriptStreams()
+    {
+        const QString fifo = dir_.filePath("script.fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(env);
+        process.start(WIEGENWACHT_APP, {"--store", dir_.filePath("fifo.sqlite"), "--script", fifo});
+        QVERIFY(process.waitForStarted(10000));
+        QFile writer(fifo);
+        QVERIFY(writer.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        writer.write("tab 4\n");
+        QString answered;
+        while (!answered.contains("\"done\":\"tab 4\"") && process.waitForReadyRead(20000))
+            answered += QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY2(answered.contains("\"done\":\"tab 4\""), qPrintable(answered));
+        QVERIFY(process.state() == QProcess::Running);
+        writer.write("quit\n");
+        writer.close();
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitCode(), 0);
+    }
+
+    // A density no screen has is refused with a sentence that says what is wanted.
+    void deviceDensityIsBounded_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("far too dense") << "1080x1920@10000" << 2;
+        QTest::newRow("too thin") << "1080x1920@10" << 2;
+        QTest::newRow("no density") << "1080x1920@0" << 2;
+        QTest::newRow("no device") << "Telefon" << 2;
+        QTest::newRow("old monitor") << "1920x1080@72" << 0;
+        QTest::newRow("dense phone") << "1440x3200@1000" << 0;
+    }
+    void deviceDensityIsBounded()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, exitCode);
+        const Run run = runApp(WIEGENWACHT_APP, {"--store", dir_.filePath("device.sqlite"), "--device", device,
+                                                 "--script", "-"});
+        QVERIFY(run.normalExit);
+        QCOMPARE(run.exitCode, exitCode);
+        if (exitCode == 2)
+            QVERIFY2(run.err.contains(device) && run.err.contains("72 to 1000 dpi"), qPrintable(run.err));
     }
 
 private:
