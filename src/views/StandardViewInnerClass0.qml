@@ -131,6 +131,7 @@ Item {
             objectName: "textLabel"
             width: hGruppe.fillWidth
             text: line.text
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             leftPadding: line.textLeftPadding !== undefined ? line.textLeftPadding : 0
             // The first line of text sits level with the box.
@@ -162,6 +163,7 @@ Item {
             objectName: "label"
             width: hGruppe.fillWidth
             text: line.heading
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             topPadding: line.headingTopPadding !== undefined ? line.headingTopPadding
                                                              : Theme.size(line.headingStyle + "_topPadding")
@@ -232,6 +234,18 @@ Item {
                 wrap: false
                 font.family: Theme.regular
                 font.pixelSize: Theme.size("Inhalt_SpinnerListContainer")
+                // The entries' titles come from the catalogue: shown as plain text, never as markup.
+                delegate: Text {
+                    required property var modelData
+                    required property int index
+                    text: modelData
+                    textFormat: Text.PlainText
+                    font: Tumbler.tumbler.font
+                    color: Tumbler.tumbler.visualFocus ? Tumbler.tumbler.palette.highlight : Tumbler.tumbler.palette.text
+                    opacity: 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2)
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
                 property bool ready: false
                 Component.onCompleted: ready = true
                 onCurrentIndexChanged: if (ready) hGruppe.screen.backend.selectionChanged(hGruppe.lineIndex, currentIndex)
@@ -303,6 +317,7 @@ Item {
                     width: area.width - 2 * x
                     visible: area.length === 0 && !area.preeditText
                     text: area.placeholderText
+                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.family: area.font.family
                     font.pixelSize: area.font.pixelSize

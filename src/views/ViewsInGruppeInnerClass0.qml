@@ -35,6 +35,7 @@ AbstractButton {
             objectName: "Titel"
             width: entry.width
             text: entry.modelData.ViewTitel
+            textFormat: Text.PlainText
             elide: Text.ElideRight
             // A touch target of at least 48 dp with the blank lines and the separator.
             topPadding: Theme.isTablet() ? 22 : 16
@@ -59,6 +60,7 @@ AbstractButton {
             objectName: "Subtitel"
             width: entry.width
             text: entry.modelData.ViewSubtitel || ""
+            textFormat: Text.PlainText
             visible: text !== ""
             height: visible ? implicitHeight : 0
             elide: Text.ElideRight

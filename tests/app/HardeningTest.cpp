@@ -2,12 +2,14 @@
 // file, signals, folders beside the binary, crafted texts, and automation commands that would do
 // nothing.
 #include "AppSession.h"
+#include "Content/ViewHandler.h"
 #include "store/PersistentStore.h"
 #include "views/NavigationState.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -55,6 +57,22 @@ void prepareView(const QString& path, const std::string& viewID,
     NavigationState state;
     state.stacks[0] = {Record{{"ViewID", "Startseite"}}, Record{{"ViewID", viewID}, {"ZurueckButton", "x"}}};
     QVERIFY(state.save(store));
+}
+
+// The pixels of a screenshot inside an item of a dump (design units, `scale` pixels each) that are
+// pure red, the colour of the probe picture.
+int redPixelsIn(const QImage& shot, const QJsonObject& item, double scale)
+{
+    const QRect area = QRect(static_cast<int>(item.value("x").toDouble() * scale),
+                             static_cast<int>(item.value("y").toDouble() * scale),
+                             static_cast<int>(item.value("width").toDouble() * scale),
+                             static_cast<int>(item.value("height").toDouble() * scale))
+                           .intersected(shot.rect());
+    int red = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            red += shot.pixel(x, y) == qRgb(255, 0, 0);
+    return red;
 }
 
 QString errorOf(const QList<QJsonObject>& lines)
@@ -313,6 +331,52 @@ private slots:
         QCOMPARE(run.exitCode, exitCode);
         if (exitCode == 2)
             QVERIFY2(run.err.contains(device) && run.err.contains("72 to 1000 dpi"), qPrintable(run.err));
+    }
+
+    // Titles, subtitles and notes from the store are shown as the characters they are: markup in
+    // them neither formats the text nor loads the local picture it names.
+    void storedTextsAreShownPlain()
+    {
+        const QString probe = dir_.filePath("probe.png");
+        QImage red(60, 60, QImage::Format_RGB32);
+        red.fill(qRgb(255, 0, 0));
+        QVERIFY(red.save(probe));
+        const QString markup = QString("<img src=\"file://%1\" width=60 height=60>").arg(probe);
+
+        const QString store = dir_.filePath("markup.sqlite");
+        {
+            PersistentStore file = PersistentStore::openFile(store.toStdString());
+            Record crafted = ViewHandler::gibKopf("Bad", file);
+            crafted.setText("ViewTitel", markup.toStdString());
+            crafted.setText("ViewSubtitel", "<b>fett</b>" + markup.toStdString());
+            ViewHandler::speicherViewGruppenInhaltImSystem(RecordList{crafted}, "Favoriten", file);
+            file.write("Bad_Ersticken100", markup.toStdString());
+            NavigationState state;
+            state.selectedTab = 2;
+            state.stacks[1] = {Record{{"ViewGruppeID", "Drinnen"}},
+                               Record{{"ViewGruppeID", "Favoriten"}, {"ZurueckButton", "x"}}};
+            state.stacks[0] = {Record{{"ViewID", "Startseite"}}, Record{{"ViewID", "Bad_Ersticken"}, {"ZurueckButton", "x"}}};
+            QVERIFY(state.save(file));
+        }
+        Session app(store);
+        const double scale = 1080.0 / 720.0; // the phone's pixels per design unit
+        const QString groupShot = dir_.filePath("markup-group.png");
+        QVERIFY(done(app.send("shot " + groupShot)));
+        const QJsonObject list = app.dump();
+        QCOMPARE(texts(list, "Titel"), QStringList{markup});
+        for (const char* name : {"Titel", "Subtitel"})
+            QCOMPARE(redPixelsIn(QImage(groupShot), named(list, name).value(0), scale), 0);
+
+        QVERIFY(done(app.send("tab 1")));
+        const int notes = lineWhere(app.dump(), [](const QJsonObject& l) { return !firstNamed(l, "eingabe").isEmpty(); });
+        QVERIFY(notes >= 0);
+        bringIntoView(app, notes);
+        const QString noteShot = dir_.filePath("markup-note.png");
+        QVERIFY(done(app.send("shot " + noteShot)));
+        const QJsonObject note = named(app.dump(), "eingabe").value(0);
+        QCOMPARE(note.value("text").toString(), markup);
+        QCOMPARE(redPixelsIn(QImage(noteShot), note, scale), 0);
+        QCOMPARE(app.quit(), 0);
     }
 
 private:
