@@ -38,8 +38,35 @@ Item {
     function runLink() { screen.backend.link(lineIndex) }
     function toggle() { checked = screen.backend.toggle(lineIndex) }
 
-    implicitHeight: topPadding + controls.height + 4
+    implicitHeight: topPadding + controls.height + 4 + (inputNotice.visible ? inputNotice.height : 0)
     height: implicitHeight
+
+    // A field holds at most line.inputLimit characters: a stored note beyond it is shown cut (and
+    // kept whole until the user changes it), and text typed or pasted beyond it is cut off, with a
+    // word on either.
+    readonly property string cutNotice: "Diese Notiz ist länger als 20\u00A0000 Zeichen. Angezeigt sind die ersten "
+        + "20\u00A0000; der Rest bleibt gespeichert, solange du die Notiz nicht änderst."
+    readonly property string pasteNotice: "Eine Notiz kann höchstens 20\u00A0000 Zeichen lang sein. Der Rest des "
+        + "eingefügten Textes wurde nicht übernommen."
+    property string noticeText: line.inputCut ? cutNotice : ""
+    property bool cuttingInput: false
+    function inputEdited(field) {
+        if (cuttingInput)
+            return
+        if (field.text.length > line.inputLimit) {
+            let end = line.inputLimit
+            const unit = field.text.charCodeAt(end - 1)
+            if (unit >= 0xD800 && unit <= 0xDBFF)
+                end -= 1
+            cuttingInput = true
+            field.remove(end, field.text.length)
+            cuttingInput = false
+            noticeText = pasteNotice
+        } else {
+            noticeText = ""
+        }
+        screen.backend.textEdited(lineIndex, field.text)
+    }
 
     Component.onCompleted: {
         controls.forceLayout()
@@ -75,6 +102,27 @@ Item {
                                : modelData === "bild" ? pictureComponent
                                : modelData === "button" ? buttonComponent : selectionComponent
             }
+        }
+    }
+
+    // Made only for the line that has something to say, so other lines carry no extra item.
+    Loader {
+        id: inputNotice
+        x: hGruppe.leftPadding
+        y: controls.y + controls.height + 4
+        width: hGruppe.innerWidth
+        active: hGruppe.noticeText !== ""
+        visible: active
+        sourceComponent: Text {
+            objectName: "eingabeHinweis"
+            width: inputNotice.width
+            text: hGruppe.noticeText
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            topPadding: 4
+            font.family: Theme.regular
+            font.pixelSize: Theme.size("Inhalt_Text_Input") * 0.85
+            color: Theme.muted
         }
     }
 
@@ -256,6 +304,7 @@ Item {
     Component {
         id: fieldComponent
         TextField {
+            id: field
             objectName: "eingabe"
             width: hGruppe.halfInput ? hGruppe.innerWidth / 2 : hGruppe.fillWidth
             height: line.inputHeight
@@ -265,7 +314,7 @@ Item {
             font.pixelSize: Theme.size("Inhalt_Text_Input")
             property bool ready: false
             Component.onCompleted: ready = true
-            onTextChanged: if (ready) hGruppe.screen.backend.textEdited(hGruppe.lineIndex, text)
+            onTextChanged: if (ready) hGruppe.inputEdited(field)
             Accessible.name: line.inputPrompt
         }
     }
@@ -305,7 +354,7 @@ Item {
                 font.pixelSize: Theme.size("Inhalt_Text_Input")
                 property bool ready: false
                 Component.onCompleted: ready = true
-                onTextChanged: if (ready) hGruppe.screen.backend.textEdited(hGruppe.lineIndex, text)
+                onTextChanged: if (ready) hGruppe.inputEdited(area)
                 onCursorRectangleChanged: if (activeFocus) areaScroller.showCaret()
                 onActiveFocusChanged: if (activeFocus) areaScroller.showCaret()
                 Accessible.name: line.inputPrompt

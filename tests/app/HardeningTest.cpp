@@ -379,6 +379,67 @@ private slots:
         QCOMPARE(app.quit(), 0);
     }
 
+    // A stored note far beyond the limit, one paragraph without a space (whose layout grows with the
+    // square of its length), opens at once, shown cut with a word; typing cannot grow it, and the
+    // whole note stays in the store.
+    void aHugeStoredNoteIsShownCutAndKeptWhole()
+    {
+        const std::string huge(700000, 'x');
+        const QString store = dir_.filePath("huge.sqlite");
+        prepareView(store, "Bad_Ersticken", {{"Bad_Ersticken100", huge}});
+        {
+            Session app(store);
+            const QJsonObject dump = app.dump();
+            QCOMPARE(named(dump, "eingabe").value(0).value("text").toString(), QString(20000, 'x'));
+            QVERIFY(named(dump, "eingabeHinweis").value(0).value("text").toString().contains("länger als 20"));
+            const int notes = lineWhere(dump, [](const QJsonObject& l) { return !firstNamed(l, "eingabe").isEmpty(); });
+            bringIntoView(app, notes);
+            QVERIFY(done(app.send(QString("type hGruppe#%1/eingabe y").arg(notes))));
+            const QJsonObject typed = app.dump();
+            QCOMPARE(named(typed, "eingabe").value(0).value("text").toString(), QString(20000, 'x'));
+            QVERIFY(named(typed, "eingabeHinweis").value(0).value("text").toString().contains("höchstens 20"));
+            QCOMPARE(app.quit(), 0);
+        }
+        const PersistentStore file = PersistentStore::openFile(store.toStdString());
+        const auto kept = file.read("Bad_Ersticken100");
+        QVERIFY(kept && std::get_if<std::string>(&*kept) && *std::get_if<std::string>(&*kept) == huge);
+    }
+
+    // Text typed or pasted beyond the limit is cut there, never inside a surrogate pair, with a word;
+    // what is kept is saved.
+    void textBeyondTheLimitIsCut_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("letters") << "abc" << "a";
+        QTest::newRow("an emoji across the limit") << "😀" << "";
+    }
+    void textBeyondTheLimitIsCut()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        const QString before(19999, 'n');
+        const QString store = dir_.filePath("limit.sqlite");
+        QFile::remove(store);
+        prepareView(store, "Bad_Ersticken", {{"Bad_Ersticken100", before.toStdString()}});
+        {
+            Session app(store);
+            const QJsonObject dump = app.dump();
+            QVERIFY(!visible(dump, "eingabeHinweis"));
+            const int notes = lineWhere(dump, [](const QJsonObject& l) { return !firstNamed(l, "eingabe").isEmpty(); });
+            bringIntoView(app, notes);
+            QVERIFY(done(app.send(QString("type hGruppe#%1/eingabe %2").arg(notes).arg(typed))));
+            const QJsonObject after = app.dump();
+            QCOMPARE(named(after, "eingabe").value(0).value("text").toString(), before + kept);
+            QVERIFY(named(after, "eingabeHinweis").value(0).value("text").toString().contains("höchstens 20"));
+            QCOMPARE(app.quit(), 0);
+        }
+        const PersistentStore file = PersistentStore::openFile(store.toStdString());
+        const auto saved = file.read("Bad_Ersticken100");
+        QVERIFY(saved && std::get_if<std::string>(&*saved));
+        QCOMPARE(QString::fromStdString(*std::get_if<std::string>(&*saved)), before + kept);
+    }
+
 private:
     QTemporaryDir dir_;
 };
