@@ -440,6 +440,46 @@ private slots:
         QCOMPARE(QString::fromStdString(*std::get_if<std::string>(&*saved)), before + kept);
     }
 
+    // A stored scroll position beyond the content (or before it) opens at the content's end (or
+    // start), never on a blank screen.
+    void storedPositionsAreClampedToTheContent_data()
+    {
+        QTest::addColumn<double>("position");
+        QTest::addColumn<bool>("atEnd");
+        QTest::newRow("far beyond") << 1e300 << true;
+        QTest::newRow("beyond") << 1e7 << true;
+        QTest::newRow("before") << -1e300 << false;
+    }
+    void storedPositionsAreClampedToTheContent()
+    {
+        QFETCH(double, position);
+        QFETCH(bool, atEnd);
+        const QString store = dir_.filePath("position.sqlite");
+        QFile::remove(store);
+        {
+            PersistentStore file = PersistentStore::openFile(store.toStdString());
+            Record stored;
+            stored.setNumber("verticalScrollPosition", position);
+            file.write("Startseite_Position", stored);
+            QVERIFY(file.save());
+        }
+        Session app(store);
+        const QJsonObject dump = app.dump();
+        const QJsonObject scroller = named(dump, "scroller").value(0);
+        const double top = scroller.value("y").toDouble();
+        const double bottom = top + scroller.value("height").toDouble();
+        const QList<QJsonObject> lines = named(dump, "hGruppe");
+        QVERIFY(!lines.isEmpty());
+        const auto shown = [&](const QJsonObject& line) {
+            return line.value("y").toDouble() < bottom && line.value("y").toDouble() + line.value("height").toDouble() > top;
+        };
+        QVERIFY(std::any_of(lines.begin(), lines.end(), shown));
+        if (atEnd)
+            QVERIFY(std::abs(lines.last().value("y").toDouble() + lines.last().value("height").toDouble() - bottom) < 8);
+        else
+            QCOMPARE(scroller.value("contentY").toDouble(), 0.0);
+    }
+
 private:
     QTemporaryDir dir_;
 };
