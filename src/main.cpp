@@ -64,7 +64,7 @@ void catchEndSignals()
         sigaction(signal, &action, nullptr);
 }
 
-// Each of them closes the app as a user would, so the navigation state is saved.
+// A caught end signal closes the window as a user would, so the navigation state is saved.
 void closeOnEndSignal(QQuickWindow& window)
 {
     if (signalPipe[1] < 0)
@@ -145,9 +145,9 @@ int main(int argc, char* argv[])
 {
     QGuiApplication::setApplicationName("wiegenwacht");
     QGuiApplication::setOrganizationName("Morvanta Apps");
+    catchEndSignals();
     keepPluginsToQt();
     QGuiApplication application(argc, argv);
-    catchEndSignals();
     // Without a GPU, as in CI, the software renderer draws exactly the same picture.
     if (QGuiApplication::platformName() == "offscreen" && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

@@ -318,12 +318,13 @@ bool Automation::run(const QString& command, QString& error)
         if (!item)
             return false;
         const bool press = verb == "press";
-        if (press && pressed_) {
+        // By target, not by item: what a press shows may rebuild the item it pressed.
+        if (press && pressing_) {
             error = "already pressed: " + pressedTarget_;
             return false;
         }
-        if (!press && item != pressed_) {
-            error = pressed_ ? "release " + target + " after press " + pressedTarget_ : "release without press: " + target;
+        if (!press && (!pressing_ || target != pressedTarget_)) {
+            error = pressing_ ? "release " + target + " after press " + pressedTarget_ : "release without press: " + target;
             return false;
         }
         if (press) {
@@ -337,24 +338,25 @@ bool Automation::run(const QString& command, QString& error)
             error = "not on screen: " + target;
             return false;
         }
-        pressed_ = press ? item : nullptr;
+        pressing_ = press;
         pressedTarget_ = press ? target : QString();
         return true;
     }
     if (verb == "tap" || verb == "back") {
-        QQuickItem* item = find(verb == "back" ? QStringLiteral("iconZurueck") : target, error);
+        const QString tapped = verb == "back" ? QStringLiteral("iconZurueck") : target;
+        QQuickItem* item = find(tapped, error);
         if (!item)
             return false;
         if (!item->isVisible()) {
-            error = "not visible: " + (verb == "back" ? QStringLiteral("iconZurueck") : target);
+            error = "not visible: " + tapped;
             return false;
         }
         if (QQuickItem* cover = coveringItem(item)) {
-            error = (verb == "back" ? QStringLiteral("iconZurueck") : target) + " is covered by " + cover->objectName();
+            error = tapped + " is covered by " + cover->objectName();
             return false;
         }
         if (!tap(item)) {
-            error = "not on screen: " + target;
+            error = "not on screen: " + tapped;
             return false;
         }
         return true;
@@ -450,7 +452,7 @@ QQuickItem* Automation::find(const QString& target, QString& error) const
         const QString name = step.section('#', 0, 0);
         bool indexOk = true;
         const int index = step.contains('#') ? step.section('#', 1).toInt(&indexOk) : 0;
-        // Unnamed items all have the empty name: a step without a name would pick one at random.
+        // Unnamed items all have the empty name: a step without one would take whichever came first.
         if (name.isEmpty() || !indexOk) {
             error = "no item " + (target.isEmpty() ? QStringLiteral("(empty target)") : target);
             return nullptr;

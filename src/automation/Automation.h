@@ -58,7 +58,7 @@ private:
     int input_ = 0;
     QStringList queue_;
     bool firstLine_ = true;
-    QQuickItem* pressed_ = nullptr;
+    bool pressing_ = false;
     QString pressedTarget_;
     QByteArray pendingInput_;
     bool inputEnded_ = true;
