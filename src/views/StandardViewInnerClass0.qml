@@ -46,8 +46,8 @@ Item {
     // word on either.
     readonly property string cutNotice: "Diese Notiz ist länger als 20\u00A0000 Zeichen. Angezeigt sind die ersten "
         + "20\u00A0000; der Rest bleibt gespeichert, solange du die Notiz nicht änderst."
-    readonly property string pasteNotice: "Eine Notiz kann höchstens 20\u00A0000 Zeichen lang sein. Der Rest des "
-        + "eingefügten Textes wurde nicht übernommen."
+    readonly property string pasteNotice: "Eine Notiz kann höchstens 20\u00A0000 Zeichen lang sein. Was darüber "
+        + "hinausgeht, wurde nicht übernommen."
     property string noticeText: line.inputCut ? cutNotice : ""
     property bool cuttingInput: false
     function inputEdited(field) {
