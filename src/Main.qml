@@ -145,6 +145,7 @@ Window {
             Text {
                 anchors.centerIn: parent
                 text: "Anzeige"
+                textFormat: Text.PlainText
                 font.family: Theme.regular
                 font.pixelSize: parent.height * 0.4
                 color: Theme.muted

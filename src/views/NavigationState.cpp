@@ -51,7 +51,7 @@ NavigationState NavigationState::restore(const PersistentStore& store, const Cat
         const RecordList* stack = value ? std::get_if<RecordList>(&*value) : nullptr;
         if (!stack)
             continue;
-        bool restorable = !stack->empty();
+        bool restorable = !stack->empty() && stack->size() <= kMaxScreens;
         for (const Record& viewData : *stack) {
             // The emergency screen stands on top of a catalogue screen, never at the bottom of a tab.
             const bool notfall = Notfall::opens(viewData) && &viewData != &stack->front();

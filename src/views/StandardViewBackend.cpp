@@ -30,6 +30,17 @@ QString qs(const std::string& s)
     return QString::fromStdString(s);
 }
 
+// A stored input text as its field shows it: at most the limit, never half a surrogate pair.
+QString shownInput(const std::string& s)
+{
+    QString text = qs(s);
+    if (text.size() > StandardViewBackend::kNoteLimit) {
+        const bool splitsPair = text.at(StandardViewBackend::kNoteLimit - 1).isHighSurrogate();
+        text.truncate(StandardViewBackend::kNoteLimit - (splitsPair ? 1 : 0));
+    }
+    return text;
+}
+
 // A text as a label shows it: numbers kept with their units, leading hyphens with their words.
 QString shown(const std::string& s)
 {
@@ -118,6 +129,8 @@ void StandardViewBackend::setTab(int tab)
         LinePlan line = buildLine(rows_[i], designHandler_.gibDesign(store_));
         line.buttonName = buttonNames[i];
         lines.append(toMap(line));
+        if (lines.last().toMap().value("inputCut").toBool())
+            cutNotes_.insert(static_cast<int>(i), lines.last().toMap().value("inputText").toString());
     }
     lineModel_.reset(std::move(lines));
     ScreenHost::current()->trackBuild(&lineModel_);
@@ -158,7 +171,9 @@ QVariantMap StandardViewBackend::toMap(const LinePlan& line)
         {"textTapRunsLink", line.textTapRunsLink},
         {"inputId", qs(line.inputId)},
         {"inputPrompt", qs(line.inputPrompt)},
-        {"inputText", qs(line.inputText)},
+        {"inputText", shownInput(line.inputText)},
+        {"inputLimit", kNoteLimit},
+        {"inputCut", shownInput(line.inputText).size() < qs(line.inputText).size()},
         {"inputHeight", line.inputHeight},
         {"inputMultiline", line.inputMultiline},
         {"inputHalfWidth", line.inputHalfWidth},
@@ -240,6 +255,12 @@ void StandardViewBackend::link(int line)
 
 void StandardViewBackend::textEdited(int line, const QString& text)
 {
+    // A cut note that the field reports unchanged is no edit: the whole note stays as stored.
+    if (const auto cut = cutNotes_.find(line); cut != cutNotes_.end()) {
+        if (text == *cut)
+            return;
+        cutNotes_.erase(cut);
+    }
     if (const Record* r = row(line))
         editRow(*r, text.toStdString());
 }

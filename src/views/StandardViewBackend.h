@@ -9,6 +9,7 @@
 #include "views/StandardViewInnerClass0.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -70,6 +71,10 @@ public:
     bool showNoAds() const { return buttons_.noAds; }
     LineModel* lineModel() { return &lineModel_; }
 
+    // The most characters (UTF-16 code units) a note or a field holds. Beyond some ten thousand the
+    // text layout of one paragraph grows with the square of its length, and each keystroke with it.
+    static constexpr int kNoteLimit = 20000;
+
     Q_INVOKABLE bool toggle(int line);
     Q_INVOKABLE void link(int line);
     Q_INVOKABLE void textEdited(int line, const QString& text);
@@ -114,4 +119,7 @@ private:
     RecordList rows_;
     StandardViewButtons buttons_;
     LineModel lineModel_;
+    // Stored notes longer than kNoteLimit, by line, as they are shown: cut. Until the user changes
+    // one, the whole note stays in the store.
+    QHash<int, QString> cutNotes_;
 };

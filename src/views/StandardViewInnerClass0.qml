@@ -40,8 +40,35 @@ Item {
     // A control reached by the keyboard comes into view.
     function showFocused(item) { screen.showInList(item, Qt.rect(0, 0, item.width, item.height)) }
 
-    implicitHeight: topPadding + controls.height + 4
+    implicitHeight: topPadding + controls.height + 4 + (inputNotice.visible ? inputNotice.height : 0)
     height: implicitHeight
+
+    // A field holds at most line.inputLimit characters: a stored note beyond it is shown cut (and
+    // kept whole until the user changes it), and text typed or pasted beyond it is cut off, with a
+    // word on either.
+    readonly property string cutNotice: "Diese Notiz ist länger als 20\u00A0000 Zeichen. Angezeigt sind die ersten "
+        + "20\u00A0000; der Rest bleibt gespeichert, solange du die Notiz nicht änderst."
+    readonly property string pasteNotice: "Eine Notiz kann höchstens 20\u00A0000 Zeichen lang sein. Was darüber "
+        + "hinausgeht, wurde nicht übernommen."
+    property string noticeText: line.inputCut ? cutNotice : ""
+    property bool cuttingInput: false
+    function inputEdited(field) {
+        if (cuttingInput)
+            return
+        if (field.text.length > line.inputLimit) {
+            let end = line.inputLimit
+            const unit = field.text.charCodeAt(end - 1)
+            if (unit >= 0xD800 && unit <= 0xDBFF)
+                end -= 1
+            cuttingInput = true
+            field.remove(end, field.text.length)
+            cuttingInput = false
+            noticeText = pasteNotice
+        } else {
+            noticeText = ""
+        }
+        screen.backend.textEdited(lineIndex, field.text)
+    }
 
     Component.onCompleted: {
         controls.forceLayout()
@@ -77,6 +104,27 @@ Item {
                                : modelData === "bild" ? pictureComponent
                                : modelData === "button" ? buttonComponent : selectionComponent
             }
+        }
+    }
+
+    // Made only for the line that has something to say, so other lines carry no extra item.
+    Loader {
+        id: inputNotice
+        x: hGruppe.leftPadding
+        y: controls.y + controls.height + 4
+        width: hGruppe.innerWidth
+        active: hGruppe.noticeText !== ""
+        visible: active
+        sourceComponent: Text {
+            objectName: "eingabeHinweis"
+            width: inputNotice.width
+            text: hGruppe.noticeText
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            topPadding: 4
+            font.family: Theme.regular
+            font.pixelSize: Theme.size("Inhalt_Text_Input") * 0.85
+            color: Theme.muted
         }
     }
 
@@ -138,6 +186,7 @@ Item {
             objectName: "textLabel"
             width: hGruppe.fillWidth
             text: line.text
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             leftPadding: line.textLeftPadding !== undefined ? line.textLeftPadding : 0
             // The first line of text sits level with the box.
@@ -175,6 +224,7 @@ Item {
             objectName: "label"
             width: hGruppe.fillWidth
             text: line.heading
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             topPadding: line.headingTopPadding !== undefined ? line.headingTopPadding
                                                              : Theme.size(line.headingStyle + "_topPadding")
@@ -248,6 +298,18 @@ Item {
                 wrap: false
                 font.family: Theme.regular
                 font.pixelSize: Theme.size("Inhalt_SpinnerListContainer")
+                // The entries' titles come from the catalogue: shown as plain text, never as markup.
+                delegate: Text {
+                    required property var modelData
+                    required property int index
+                    text: modelData
+                    textFormat: Text.PlainText
+                    font: Tumbler.tumbler.font
+                    color: Tumbler.tumbler.visualFocus ? Tumbler.tumbler.palette.highlight : Tumbler.tumbler.palette.text
+                    opacity: 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2)
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
                 property bool ready: false
                 Component.onCompleted: ready = true
                 onCurrentIndexChanged: if (ready) hGruppe.screen.backend.selectionChanged(hGruppe.lineIndex, currentIndex)
@@ -258,6 +320,7 @@ Item {
     Component {
         id: fieldComponent
         TextField {
+            id: field
             objectName: "eingabe"
             width: hGruppe.halfInput ? hGruppe.innerWidth / 2 : hGruppe.fillWidth
             height: line.inputHeight
@@ -267,7 +330,7 @@ Item {
             font.pixelSize: Theme.size("Inhalt_Text_Input")
             property bool ready: false
             Component.onCompleted: ready = true
-            onTextChanged: if (ready) hGruppe.screen.backend.textEdited(hGruppe.lineIndex, text)
+            onTextChanged: if (ready) hGruppe.inputEdited(field)
             Accessible.name: line.inputPrompt
         }
     }
@@ -307,7 +370,7 @@ Item {
                 font.pixelSize: Theme.size("Inhalt_Text_Input")
                 property bool ready: false
                 Component.onCompleted: ready = true
-                onTextChanged: if (ready) hGruppe.screen.backend.textEdited(hGruppe.lineIndex, text)
+                onTextChanged: if (ready) hGruppe.inputEdited(area)
                 onCursorRectangleChanged: if (activeFocus) areaScroller.showCaret()
                 onActiveFocusChanged: if (activeFocus) areaScroller.showCaret()
                 // The keyboard's Tab leaves the note instead of being typed into it.
@@ -323,6 +386,7 @@ Item {
                     width: area.width - 2 * x
                     visible: area.length === 0 && !area.preeditText
                     text: area.placeholderText
+                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.family: area.font.family
                     font.pixelSize: area.font.pixelSize

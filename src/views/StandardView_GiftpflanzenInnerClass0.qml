@@ -57,6 +57,7 @@ Item {
             objectName: "Ueberschrift"
             width: hGruppe.innerWidth
             text: line.heading
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.family: Theme.bold
             font.bold: true
@@ -94,6 +95,7 @@ Item {
             objectName: "Text"
             width: hGruppe.innerWidth
             text: line.text
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.family: Theme.regular
             font.pixelSize: Theme.size("Inhalt_Label_Text")

@@ -138,6 +138,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: backend.searchText !== "" ? "Kein Eintrag passt zu deiner Suche." : "Diese Liste ist noch leer."
+            textFormat: Text.PlainText
             font.family: Theme.regular
             font.pixelSize: Theme.size("Inhalt_Label_Text")
             color: Theme.muted

@@ -37,6 +37,7 @@ AbstractButton {
             objectName: "Titel"
             width: entry.width
             text: entry.modelData.ViewTitel
+            textFormat: Text.PlainText
             elide: Text.ElideRight
             // A touch target of at least 48 dp with the blank lines and the separator.
             topPadding: Theme.isTablet() ? 22 : 16
@@ -61,6 +62,7 @@ AbstractButton {
             objectName: "Subtitel"
             width: entry.width
             text: entry.modelData.ViewSubtitel || ""
+            textFormat: Text.PlainText
             visible: text !== ""
             height: visible ? implicitHeight : 0
             elide: Text.ElideRight
