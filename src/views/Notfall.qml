@@ -47,6 +47,8 @@ Item {
         text: caption
         Accessible.role: Accessible.Button
         Accessible.name: detail === "" ? caption : caption + ", " + detail
+        // A screen reader's activation is a tap.
+        Accessible.onPressAction: call.clicked()
         background: Rectangle {
             radius: screen.tablet ? 24 : 18
             color: call.pressed ? call.pressedFace : call.face
@@ -127,7 +129,7 @@ Item {
         contentHeight: content.height + screen.gap
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollIndicator.vertical: ScrollIndicator {}
+        ScrollIndicator.vertical: ScrollIndicator { Accessible.ignored: true }
 
         Column {
             id: content
@@ -177,6 +179,18 @@ Item {
                 Component.onCompleted: ready = true
                 onCurrentIndexChanged: if (ready && currentIndex >= 0) backend.regionIndex = currentIndex
                 Accessible.name: currentIndex < 0 ? backend.regionPrompt : "Bundesland: " + currentText
+                Accessible.onPressAction: region.popup.open()
+                // The shown choice is the box's own name; a read-only field inside it would be an unnamed extra.
+                contentItem: Text {
+                    leftPadding: 0
+                    rightPadding: region.indicator.width + region.spacing
+                    text: region.displayText
+                    font: region.font
+                    color: Theme.text
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    Accessible.ignored: true
+                }
                 delegate: ItemDelegate {
                     required property int index
                     required property string modelData
@@ -184,6 +198,8 @@ Item {
                     height: Theme.touchTarget
                     leftPadding: region.leftPadding
                     highlighted: region.highlightedIndex === index
+                    Accessible.name: modelData
+                    Accessible.onPressAction: clicked()
                     contentItem: Text {
                         text: modelData
                         font: region.font
@@ -223,6 +239,7 @@ Item {
                     Accessible.name: "Giftnotruf " + modelData.name + " anrufen, " + modelData.anzeige
                                      + ", für " + modelData.regionen
                     onClicked: backend.callCentre(index)
+                    Accessible.onPressAction: centre.clicked()
                     background: Rectangle {
                         radius: 12
                         color: centre.pressed ? Theme.pressedFill : Theme.inputFill

@@ -85,7 +85,7 @@ private slots:
     {
         Session app(dir_.filePath("actions.sqlite"));
         const QStringList steps{"", "act @Drinnen press", "act @Küche press", "act @Vergiftung press",
-                                "act tab1 press", "act iconImpressum press"};
+                                "act tab1 press", "act iconImpressum press", "act iconNotfall press"};
         for (const QString& step : steps) {
             if (!step.isEmpty())
                 QVERIFY2(done(app.send(step)), qPrintable(step));
@@ -118,6 +118,7 @@ private slots:
             {"act tab1 press", "Startseite", 1},
             {"act iconImpressum press", "Impressum", 2},     // the imprint
             {"act @Bildverzeichnis press", "Bildverzeichnis", 3}, // a content button
+            {"act iconNotfall press", "Notfall", 4},         // the emergency screen
         };
         Session app(dir_.filePath("press.sqlite"));
         for (const Step& step : steps) {
@@ -126,6 +127,13 @@ private slots:
             QCOMPARE(dump.value("title").toString(), QString(step.title));
             QCOMPARE(dump.value("depth").toInt(), step.depth);
         }
+        // The emergency calls and the region choice, pressed as a screen reader does.
+        QCOMPARE(app.openedUrls(app.send("act notruf112 press")), QStringList{"tel:112"});
+        QVERIFY(done(app.send("act giftnotrufRegion press")));
+        QVERIFY(done(app.send("act @Bayern press")));
+        QCOMPARE(app.openedUrls(app.send("act giftnotrufAnrufen press")), QStringList{"tel:+498919240"});
+        QCOMPARE(app.openedUrls(app.send("act giftnotruf press")), QStringList{"tel:+493019240"});
+        QVERIFY(done(app.send("act iconZurueck press")));
         // The no-ads button opens the store, as its tap does.
         QCOMPARE(app.openedUrls(app.send("act B_NoAds press")).size(), 1);
         QCOMPARE(app.quit(), 0);
