@@ -2,6 +2,7 @@
 
 #include "Content/ToolKit.h"
 #include "Content/ViewHandler.h"
+#include "views/Suche.h"
 
 #include <map>
 
@@ -98,6 +99,8 @@ std::optional<double> StandardView::storedPosition(const std::string& key, const
 
 ScreenKind screenKindFor(const Record& viewData)
 {
+    if (Suche::isSearchScreen(viewData))
+        return ScreenKind::Suche;
     if (viewData.has("ViewID"))
         return viewData.is("ViewID", "Giftpflanzen") ? ScreenKind::StandardView_Giftpflanzen : ScreenKind::StandardView;
     return viewData.has("ViewGruppeID") ? ScreenKind::ViewsInGruppe : ScreenKind::StandardView;
@@ -108,6 +111,7 @@ const char* screenKindName(ScreenKind kind)
     switch (kind) {
     case ScreenKind::ViewsInGruppe: return "ViewsInGruppe";
     case ScreenKind::StandardView_Giftpflanzen: return "StandardView_Giftpflanzen";
+    case ScreenKind::Suche: return "Suche";
     case ScreenKind::StandardView: break;
     }
     return "StandardView";
