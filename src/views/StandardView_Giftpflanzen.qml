@@ -54,8 +54,10 @@ ContentScreen {
     Column {
         objectName: "leereListe"
         visible: root.plants.nothingFound
-        anchors { left: root.scroller.left; right: root.scroller.right; top: root.scroller.top }
-        anchors.margins: Theme.isTablet() ? 40 : 28
+        // In the reading column, aligned with the field above.
+        anchors { horizontalCenter: root.scroller.horizontalCenter; top: root.scroller.top }
+        anchors.topMargin: Theme.isTablet() ? 30 : 20
+        width: root.columnWidth - 2 * (Theme.isTablet() ? 30 : 20)
         spacing: Theme.isTablet() ? 20 : 14
         Text {
             width: parent.width
