@@ -356,6 +356,10 @@ std::vector<SearchEntry> SearchIndex::catalogueEntries(const PersistentStore& st
     std::vector<SearchEntry> entries;
     for (const Record& head : heads) {
         const std::string id = head.textOr("ViewID");
+        // The picture credits name every plant and room once more; as results they would only crowd
+        // out the lines that say something about them.
+        if (id == "Bildverzeichnis")
+            continue;
         RecordList rows = ViewHandler::gibInhalteVonView(head, store, catalogue);
         // The first row comes twice more, once in front and once at the end; the screens drop both.
         if (rows.size() < 2)

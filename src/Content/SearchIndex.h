@@ -45,7 +45,8 @@ public:
     SearchIndex(SearchIndex&&) noexcept;
     SearchIndex& operator=(SearchIndex&&) noexcept;
 
-    // The shown rows of every view and the plants, for the store's resolved language.
+    // The shown rows of every view but the picture credits, and the plants, for the store's resolved
+    // language.
     static std::vector<SearchEntry> catalogueEntries(const PersistentStore& store,
                                                      const Catalogue& catalogue = Catalogue::builtIn());
 

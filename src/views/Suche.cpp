@@ -3,6 +3,7 @@
 #include "Content/MetadatenHandler.h"
 
 #include <cmath>
+#include <exception>
 #include <map>
 #include <memory>
 #include <set>
@@ -69,14 +70,19 @@ bool Suche::isSearchScreen(const Record& viewData)
     return viewData.is("Suche", "x");
 }
 
-const SearchIndex& Suche::index(const PersistentStore& store)
+const SearchIndex* Suche::index(const PersistentStore& store)
 {
     static std::map<std::string, std::unique_ptr<SearchIndex>> byLanguage;
     const std::string language = MetadatenHandler::gibEingestellteSprachID(store);
     std::unique_ptr<SearchIndex>& index = byLanguage[language];
-    if (!index)
-        index = std::make_unique<SearchIndex>(SearchIndex::catalogueEntries(store));
-    return *index;
+    if (!index) {
+        try {
+            index = std::make_unique<SearchIndex>(SearchIndex::catalogueEntries(store));
+        } catch (const std::exception&) {
+            return nullptr;
+        }
+    }
+    return index.get();
 }
 
 std::vector<Suche::Result> Suche::results(std::string_view typed, const PersistentStore& store, std::size_t limit)
@@ -84,9 +90,11 @@ std::vector<Suche::Result> Suche::results(std::string_view typed, const Persiste
     std::vector<Result> found;
     if (SearchIndex::words(typed).empty())
         return found;
-    const SearchIndex& idx = index(store);
-    for (std::size_t i : idx.search(typed, SearchIndex::Scope::Everything, limit)) {
-        const SearchEntry& e = idx.entries()[i];
+    const SearchIndex* idx = index(store);
+    if (!idx)
+        return found;
+    for (std::size_t i : idx->search(typed, SearchIndex::Scope::Everything, limit)) {
+        const SearchEntry& e = idx->entries()[i];
         Result r = e.plant ? plantResult(e, typed) : Result{};
         if (!e.plant) {
             r.text = e.text;
@@ -105,10 +113,11 @@ std::vector<bool> Suche::plantRowsShown(const RecordList& rows, std::string_view
 {
     if (SearchIndex::words(typed).empty())
         return std::vector<bool>(rows.size(), true);
-    const SearchIndex& idx = index(store);
+    const SearchIndex* idx = index(store);
     std::set<std::pair<std::string, std::string>> hits;
-    for (std::size_t i : idx.search(typed, SearchIndex::Scope::PlantNames, idx.entries().size()))
-        hits.emplace(idx.entries()[i].viewID, idx.entries()[i].zeile);
+    if (idx)
+        for (std::size_t i : idx->search(typed, SearchIndex::Scope::PlantNames, idx->entries().size()))
+            hits.emplace(idx->entries()[i].viewID, idx->entries()[i].zeile);
     std::vector<bool> shown;
     shown.reserve(rows.size());
     for (const Record& row : rows)

@@ -31,8 +31,9 @@ public:
     static Record viewData();
     static bool isSearchScreen(const Record& viewData);
 
-    // The index for the store's resolved language; the first call builds it.
-    static const SearchIndex& index(const PersistentStore& store);
+    // The index for the store's resolved language; the first call builds it. nullptr when SQLite could
+    // not build it (out of memory): then every search finds nothing, and asking again tries again.
+    static const SearchIndex* index(const PersistentStore& store);
 
     // At most `limit` results for the typed text, best first; none for a text without words.
     static std::vector<Result> results(std::string_view typed, const PersistentStore& store, std::size_t limit = 100);

@@ -53,7 +53,7 @@ Item {
             x: Theme.isTablet() ? 30 : 20
             y: Theme.isTablet() ? 20 : 14
             width: parent.width - 2 * x
-            placeholderText: "Checklisten und Pflanzen durchsuchen"
+            placeholderText: "Wonach suchst du?"
             font.family: Theme.regular
             font.pixelSize: Theme.size("Inhalt_Text_Input")
             inputMethodHints: Qt.ImhNoAutoUppercase

@@ -101,6 +101,8 @@ TEST_F(SearchIndexTest, RowsAreFoundWithTheirPlace)
     EXPECT_TRUE(contains(places("Treppenschutzgitter"), "Diele/Hausflur"));
     // Plants are results of the whole search too, named with their plant.
     EXPECT_EQ(places("Thuja").front(), "Giftpflanzen › Abendländischer Lebensbaum");
+    // The picture credits repeat the plants' names and are no results.
+    EXPECT_FALSE(contains(places("Maiglöckchen"), "Bildverzeichnis"));
 }
 
 TEST_F(SearchIndexTest, ANameRanksAboveAWordInAText)
