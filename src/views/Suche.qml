@@ -91,7 +91,7 @@ Item {
             padding: 0
             implicitHeight: inhalt.implicitHeight
             Accessible.role: Accessible.Button
-            Accessible.name: modelData.place + ": " + textLabel.text.replace(/<[^>]*>/g, "")
+            Accessible.name: modelData.place + ": " + modelData.plainText
             onClicked: backend.choose(index)
             background: Rectangle { color: treffer.pressed ? Theme.pressedFill : "transparent" }
             contentItem: Column {

@@ -46,6 +46,7 @@ void SucheBackend::present()
         shown_.append(QVariantMap{
             {"place", QString::fromStdString(r.place)},
             {"text", QString::fromStdString(Suche::markedText(r.text, r.marks, colour))},
+            {"plainText", QString::fromStdString(r.text)},
             {"plant", r.plant},
         });
     emit resultsChanged();

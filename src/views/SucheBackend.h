@@ -18,8 +18,8 @@ class SucheBackend : public QObject {
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY resultsChanged)
     // The colour of a match within a result's text (the theme's, set by the screen).
     Q_PROPERTY(QString markColour READ markColour WRITE setMarkColour NOTIFY resultsChanged)
-    // Each result with its place, its text as styled text with the matches marked, and whether it is
-    // a plant.
+    // Each result with its place, its text as styled text with the matches marked and as plain text,
+    // and whether it is a plant.
     Q_PROPERTY(QVariantList results READ results NOTIFY resultsChanged)
 
 public:
