@@ -20,6 +20,8 @@ if(NOT CMAKE_CROSSCOMPILING)
   ]=] WIEGENWACHT_SQLITE_HAS_FTS5)
   unset(CMAKE_REQUIRED_LIBRARIES)
   if(NOT WIEGENWACHT_SQLITE_HAS_FTS5)
+    # Checked again at the next configure, once another SQLite is installed.
+    unset(WIEGENWACHT_SQLITE_HAS_FTS5 CACHE)
     message(FATAL_ERROR "The system SQLite (${SQLite3_LIBRARIES}) has no FTS5 full-text search with the "
                         "unicode61 tokenizer, which the app's search needs. Install an SQLite built with "
                         "SQLITE_ENABLE_FTS5 (Debian's libsqlite3-dev has it).")
