@@ -159,7 +159,8 @@ std::string Suche::markedText(std::string_view text, const std::vector<SearchInd
 Record Suche::open(const Result& result, int tab)
 {
     pendingJump() = Jump{tab, result.viewID, result.zeile};
-    return Record{{"ViewID", result.viewID}};
+    // As a link opens a view: with a way back, whatever the view's head says.
+    return Record{{"ZurueckButton", "x"}, {"ViewID", result.viewID}};
 }
 
 std::optional<std::string> Suche::takeJump(int tab, std::string_view viewID)

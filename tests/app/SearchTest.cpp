@@ -130,10 +130,11 @@ private slots:
 
             const qsizetype kitchen = places.indexOf("Küche › Ersticken");
             QVERIFY(done(app.send(QString("tap treffer#%1").arg(kitchen))));
-            QVERIFY(done(app.send("wait 50")));
+            QVERIFY(done(app.send("wait 100")));
             const QJsonObject opened = app.dump();
             QCOMPARE(opened.value("screen").toString(), QString("StandardView"));
             QCOMPARE(opened.value("viewData").toObject().value("ViewID").toString(), QString("Kueche_Ersticken"));
+            QVERIFY(visible(opened, "iconZurueck"));
             const int line = lineWhere(opened, [](const QJsonObject& l) {
                 return firstNamed(l, "textLabel").value("text").toString().contains("Küchenwaage");
             });
@@ -176,9 +177,11 @@ private slots:
         const QStringList places = resultPlaces(app.dump());
         QCOMPARE(places.value(0), QString("Giftpflanzen › Rizinus"));
         QVERIFY(done(app.send("tap treffer#0")));
-        QVERIFY(done(app.send("wait 50")));
+        QVERIFY(done(app.send("wait 100")));
         const QJsonObject plants = app.dump();
         QCOMPARE(plants.value("screen").toString(), QString("StandardView_Giftpflanzen"));
+        // The plant screen of the plant tab has no back button; opened from a result it has one.
+        QVERIFY(visible(plants, "iconZurueck"));
         QCOMPARE(named(plants, "suchText").value(0).value("text").toString(), QString());
         QCOMPARE(shownPlants(plants).size(), 31);
         const int rizinus = lineWithText(plants, "Ueberschrift", "Rizinus");

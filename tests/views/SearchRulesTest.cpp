@@ -82,7 +82,7 @@ TEST(SearchJump, IsTakenOnceByTheViewItOpensInItsTab)
     result.viewID = "Kueche_Ersticken";
     result.zeile = "110";
     const Record viewData = Suche::open(result, 1);
-    EXPECT_EQ(viewData, (Record{{"ViewID", "Kueche_Ersticken"}}));
+    EXPECT_EQ(viewData, (Record{{"ZurueckButton", "x"}, {"ViewID", "Kueche_Ersticken"}}));
     EXPECT_EQ(Suche::takeJump(2, "Kueche_Ersticken"), std::nullopt);
     EXPECT_EQ(Suche::takeJump(1, "Bad"), std::nullopt);
     EXPECT_EQ(Suche::takeJump(1, "Kueche_Ersticken"), "110");
