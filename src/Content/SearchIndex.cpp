@@ -373,7 +373,8 @@ std::vector<SearchEntry> SearchIndex::catalogueEntries(const PersistentStore& st
             if (const auto parent = linkedFrom.find(id); parent != linkedFrom.end())
                 place = title(parent->second) + " › " + place;
         for (const Record& row : rows) {
-            if (!showsOwnText(row))
+            // A plant row shows its name, picture and text whatever its type fields say.
+            if (plants ? row.textOr("Zusatz_Inhalt").empty() : !showsOwnText(row))
                 continue;
             SearchEntry e;
             e.viewID = id;
@@ -382,8 +383,6 @@ std::vector<SearchEntry> SearchIndex::catalogueEntries(const PersistentStore& st
             e.place = place;
             if (plants) {
                 const std::string name = row.textOr("Zusatz_Inhalt");
-                if (name.empty())
-                    continue;
                 e.plant = true;
                 e.place = place + " › " + name;
                 e.names = name + "\n" + otherNames(e.text);

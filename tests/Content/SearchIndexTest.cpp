@@ -74,9 +74,28 @@ TEST_F(SearchIndexTest, PlantsAreFoundByEveryNameInAnySpelling)
         {"Schweig", "Schweigrohr (Dieffenbachie)"}, // prefix
         {"dieffenb", "Schweigrohr (Dieffenbachie)"},
         {"  Eibe!  ", "Eibe"},
+        // A plant row marked as a picture row was once left out of the index.
+        {"Wolfsbohne", "Lupine"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(plants(c.typed), std::vector<std::string>{c.plant}) << c.typed;
+}
+
+TEST_F(SearchIndexTest, EveryPlantOnceWithItsOtherAndBotanicalNames)
+{
+    int plants = 0;
+    for (const SearchEntry& e : index->entries()) {
+        EXPECT_FALSE(e.text.empty()) << e.place;
+        EXPECT_FALSE(e.place.empty()) << e.viewID << e.zeile;
+        if (!e.plant)
+            continue;
+        ++plants;
+        // Display name, other names, botanical names: a plant whose picture name has no botanical
+        // name would lose that line.
+        const auto lines = std::count(e.names.begin(), e.names.end(), '\n') + 1;
+        EXPECT_EQ(lines, 3) << e.names;
+    }
+    EXPECT_EQ(plants, 31);
 }
 
 TEST_F(SearchIndexTest, PlantSearchLooksAtNamesOnly)
