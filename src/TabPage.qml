@@ -13,7 +13,7 @@ Item {
     function componentFor(kind) {
         return kind === "ViewsInGruppe" ? groupComponent
              : kind === "StandardView_Giftpflanzen" ? plantComponent
-             : kind === "Notfall" ? notfallComponent : contentComponent
+             : kind === "Notfall" ? notfallComponent : kind === "Suche" ? searchComponent : contentComponent
     }
     function rebuild() {
         if (screen) {
@@ -42,4 +42,5 @@ Item {
     Component { id: groupComponent; ViewsInGruppe {} }
     Component { id: plantComponent; StandardView_Giftpflanzen {} }
     Component { id: notfallComponent; Notfall {} }
+    Component { id: searchComponent; Suche {} }
 }

@@ -2,6 +2,7 @@
 
 #include "Content/ViewHandler.h"
 #include "views/Notfall.h"
+#include "views/Suche.h"
 
 #include <string>
 
@@ -20,6 +21,8 @@ bool isRestorable(const Record& viewData, const PersistentStore& store, const Ca
     for (const Record::Field& field : viewData.fields())
         if (field.number)
             return false;
+    if (Suche::isSearchScreen(viewData))
+        return true;
     if (const std::string* viewID = viewData.text("ViewID"))
         return !ViewHandler::gibKopf(*viewID, store, catalogue).empty();
     if (const std::string* groupID = viewData.text("ViewGruppeID"))

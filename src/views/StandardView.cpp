@@ -3,6 +3,7 @@
 #include "Content/ToolKit.h"
 #include "Content/ViewHandler.h"
 #include "views/Notfall.h"
+#include "views/Suche.h"
 
 #include <map>
 
@@ -101,6 +102,8 @@ ScreenKind screenKindFor(const Record& viewData)
 {
     if (Notfall::opens(viewData))
         return ScreenKind::Notfall;
+    if (Suche::isSearchScreen(viewData))
+        return ScreenKind::Suche;
     if (viewData.has("ViewID"))
         return viewData.is("ViewID", "Giftpflanzen") ? ScreenKind::StandardView_Giftpflanzen : ScreenKind::StandardView;
     return viewData.has("ViewGruppeID") ? ScreenKind::ViewsInGruppe : ScreenKind::StandardView;
@@ -112,6 +115,7 @@ const char* screenKindName(ScreenKind kind)
     case ScreenKind::ViewsInGruppe: return "ViewsInGruppe";
     case ScreenKind::StandardView_Giftpflanzen: return "StandardView_Giftpflanzen";
     case ScreenKind::Notfall: return "Notfall";
+    case ScreenKind::Suche: return "Suche";
     case ScreenKind::StandardView: break;
     }
     return "StandardView";

@@ -3,6 +3,7 @@
 #include "Content/ViewHandler.h"
 #include "views/DisplayText.h"
 #include "views/ScreenHost.h"
+#include "views/Suche.h"
 
 #include <QFile>
 #include <QHash>
@@ -131,6 +132,11 @@ void StandardViewBackend::setTab(int tab)
         lines.append(toMap(line));
         if (lines.last().toMap().value("inputCut").toBool())
             cutNotes_.insert(static_cast<int>(i), lines.last().toMap().value("inputText").toString());
+    }
+    if (const auto zeile = Suche::takeJump(tab_, head_.textOr("ViewID"))) {
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            if (revealLine_ < 0 && rows_[i].is("Zeile", *zeile))
+                revealLine_ = static_cast<int>(i);
     }
     lineModel_.reset(std::move(lines));
     ScreenHost::current()->trackBuild(&lineModel_);
@@ -291,6 +297,16 @@ void StandardViewBackend::openNoAds()
 {
     ScreenHost* app = ScreenHost::current();
     app->openUrl(StandardView::noAdsUrl(app->manufacturer()));
+}
+
+bool StandardViewBackend::showSuche() const
+{
+    return head_.is("ViewID", "Startseite");
+}
+
+void StandardViewBackend::openSuche()
+{
+    ScreenHost::current()->push(tab_, Suche::viewData());
 }
 
 void StandardViewBackend::savePosition(double verticalPosition)

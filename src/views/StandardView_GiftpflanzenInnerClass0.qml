@@ -42,8 +42,8 @@ Item {
 
         Rectangle {
             objectName: "trennLinie"
-            // The first plant sits right under the action bar, which has its own edge.
-            visible: hGruppe.lineIndex > 0
+            // The first plant shown sits right under the action bar or the search field.
+            visible: hGruppe.lineIndex > hGruppe.screen.plants.firstShownLine
             width: hGruppe.innerWidth
             height: Math.max(Theme.isTablet() ? 2 : 1, 1 / App_Template.unitScale)
             color: Theme.chromeLine

@@ -4,10 +4,11 @@
 // app's writes never contain a raw line break, so a line is one value as the file keeps it). A line
 // that is missing leaves its key out of the store. Restore must never trust these texts: the selected
 // tab stays in range, and a stack comes back unchanged only when every record in it is plain text
-// naming a view or group of the catalogue, or the emergency screen's record above the bottom;
-// otherwise the tab starts fresh.
+// naming a view or group of the catalogue, the search screen's record, or the emergency screen's
+// record above the bottom; otherwise the tab starts fresh.
 #include "Content/MetadatenHandler.h"
 #include "views/NavigationState.h"
+#include "views/Suche.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -43,6 +44,9 @@ bool namesCatalogueContent(const Record& viewData, const std::string& language, 
     for (const Record::Field& field : viewData.fields())
         if (field.number)
             return false;
+    // The search screen names nothing of the catalogue and needs nothing of it.
+    if (Suche::isSearchScreen(viewData))
+        return true;
     // A record naming a view is judged by its view alone.
     if (const std::string* viewID = viewData.text("ViewID"))
         return catalogue.head(language, *viewID) != nullptr;
