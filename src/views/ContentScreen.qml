@@ -13,6 +13,8 @@ Item {
     required property Component lineDelegate
     // What stands between the action bar and the lines (the plant screen's search field), or nothing.
     property Component listHeader: null
+    // The first line the list shows; a screen that hides lines moves it down.
+    property int firstShownLine: 0
     readonly property alias scroller: scroller
     // The lines stand in a centred column no wider than a comfortable reading measure.
     readonly property real columnWidth: LineGeometry.readingColumnWidth(width, Theme.bodyFont())
@@ -78,10 +80,10 @@ Item {
         onTriggered: backend.lineModel.revealMore(6)
     }
     // Pictures are decoded only for lines within one screen's height of what is shown, so a long list
-    // of pictures holds a few decoded ones instead of all of them. A line other than the first is at 0
-    // only until the column has placed it.
+    // of pictures holds a few decoded ones instead of all of them. A line other than the first shown is
+    // at 0 only until the column has placed it.
     function keepsPictures(line) {
-        if (line.lineIndex > 0 && line.y === 0)
+        if (line.lineIndex > firstShownLine && line.y === 0)
             return false
         return line.y + line.height >= scroller.contentY - scroller.height
             && line.y <= scroller.contentY + 2 * scroller.height

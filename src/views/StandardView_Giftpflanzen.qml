@@ -9,6 +9,7 @@ ContentScreen {
     objectName: "StandardView_Giftpflanzen"
     readonly property StandardView_GiftpflanzenBackend plants: plantBackend
     backend: StandardView_GiftpflanzenBackend { id: plantBackend; tab: root.tab }
+    firstShownLine: plantBackend.firstShownLine
     lineDelegate: Component {
         StandardView_GiftpflanzenInnerClass0 {
             required property int index

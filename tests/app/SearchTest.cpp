@@ -75,7 +75,12 @@ private slots:
             };
             for (const auto& c : cases) {
                 QVERIFY(done(app.send(QString("type suchText %1").arg(c.typed))));
-                QCOMPARE(shownPlants(app.dump()), QStringList{c.plant});
+                const QJsonObject found = app.dump();
+                QCOMPARE(shownPlants(found), QStringList{c.plant});
+                // The plant's picture comes with it, though the plant now stands first.
+                const QList<QJsonObject> pictures = shown(found, "bild");
+                QCOMPARE(pictures.size(), 1);
+                QVERIFY2(!pictures[0].value("source").toString().isEmpty(), c.typed);
                 QVERIFY(done(app.send("clear suchText")));
             }
             // The sort stays: a prefix keeps its plants in the screen's order.
