@@ -204,6 +204,17 @@ void App_Template::openUrl(const std::string& url)
     openUrl_(url);
 }
 
+std::string App_Template::share(const std::string& fileName, const std::string& bytes, const std::string& mime,
+                                const std::string& text)
+{
+    if (!share_)
+        return ScreenHost::share(fileName, bytes, mime, text);
+    if (const auto problem = share_->shareFile(fileName, bytes, mime))
+        return *problem;
+    share_->shareText(text);
+    return {};
+}
+
 void App_Template::saveNavigationState()
 {
     emit aboutToSaveState();

@@ -107,12 +107,19 @@ Item {
         }
     }
 
+    ChecklistProgress {
+        id: fortschritt
+        anchors { top: actionBar.bottom; left: parent.left; right: parent.right }
+        backend: screenRoot.backend
+        columnWidth: screenRoot.columnWidth
+    }
+
     Flickable {
         id: scroller
         objectName: "scroller"
-        anchors { top: actionBar.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { top: fortschritt.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
         contentWidth: width
-        contentHeight: viewListe.height + 20
+        contentHeight: viewListe.height + (checklistActions.visible ? checklistActions.height : 0) + 20
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollIndicator.vertical: ScrollIndicator {}
@@ -123,9 +130,39 @@ Item {
             width: screenRoot.columnWidth
             x: Math.round((scroller.width - width) / 2)
             Repeater {
+                id: lines
                 model: backend.lineModel
                 // The model's role "line" fills the renderer's required property of that name.
                 delegate: screenRoot.lineDelegate
+            }
+        }
+        ChecklistActions {
+            id: checklistActions
+            visible: backend.hasItems && backend.lineModel.complete
+            x: viewListe.x + 15
+            y: viewListe.height
+            width: viewListe.width - 30
+            backend: screenRoot.backend
+            onResetAsked: dialogs.askReset()
+            onShareAsked: dialogs.askShare()
+        }
+    }
+
+    ChecklistDialogs {
+        id: dialogs
+        z: 2
+        anchors.fill: parent
+        backend: screenRoot.backend
+        columnWidth: screenRoot.columnWidth
+    }
+    // A reset or an undo changed many boxes at once.
+    Connections {
+        target: backend
+        function onTicksReplaced() {
+            for (let i = 0; i < lines.count; ++i) {
+                const line = lines.itemAt(i)
+                if (line && line.hasCheckbox)
+                    line.checked = backend.checkedAt(i)
             }
         }
     }

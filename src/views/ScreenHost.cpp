@@ -19,3 +19,8 @@ ScreenHost::~ScreenHost()
     if (running == this)
         running = nullptr;
 }
+
+std::string ScreenHost::share(const std::string&, const std::string&, const std::string&, const std::string&)
+{
+    return "Teilen ist auf diesem Gerät nicht möglich.";
+}

@@ -5,6 +5,7 @@
 #include "Content/DesignHandler.h"
 #include "store/Record.h"
 #include "store/PersistentStore.h"
+#include "views/Checklist.h"
 #include "views/StandardView.h"
 #include "views/StandardViewInnerClass0.h"
 
@@ -53,6 +54,13 @@ class StandardViewBackend : public QObject {
     Q_PROPERTY(bool favoritIstGesetzt READ favoritIstGesetzt NOTIFY favouriteChanged)
     Q_PROPERTY(bool showNoAds READ showNoAds NOTIFY built)
     Q_PROPERTY(LineModel* lineModel READ lineModel CONSTANT)
+    // The view's checklist: its own tick boxes and those of its sub-checklists.
+    Q_PROPERTY(bool hasItems READ hasItems NOTIFY built)
+    Q_PROPERTY(QString progressText READ progressText NOTIFY progressChanged)
+    Q_PROPERTY(double progressFraction READ progressFraction NOTIFY progressChanged)
+    Q_PROPERTY(int tickedCount READ tickedCount NOTIFY progressChanged)
+    Q_PROPERTY(QString lastCheckedText READ lastCheckedText NOTIFY progressChanged)
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY undoChanged)
 
 public:
     explicit StandardViewBackend(QObject* parent = nullptr);
@@ -69,6 +77,12 @@ public:
     bool favoritIstGesetzt() const { return buttons_.favoritIstGesetzt; }
     bool showNoAds() const { return buttons_.noAds; }
     LineModel* lineModel() { return &lineModel_; }
+    bool hasItems() const { return !checklist_.empty(); }
+    QString progressText() const;
+    double progressFraction() const;
+    int tickedCount() const { return progress_.done; }
+    QString lastCheckedText() const;
+    bool canUndo() const { return !undo_.empty(); }
 
     Q_INVOKABLE bool toggle(int line);
     Q_INVOKABLE void link(int line);
@@ -80,6 +94,17 @@ public:
     Q_INVOKABLE void toggleFavourite();
     Q_INVOKABLE void openNoAds();
 
+    // The question before a reset, with the number of ticks it takes back.
+    Q_INVOKABLE QString resetQuestion() const;
+    Q_INVOKABLE void resetTicks();
+    Q_INVOKABLE void undoReset();
+    // The moment for undo has passed.
+    Q_INVOKABLE void dropUndo();
+    // What the line's box shows after a reset or an undo.
+    Q_INVOKABLE bool checkedAt(int line) const;
+    // Shares this checklist or all of them as PDF and text; "" when handed on, else what to tell the user.
+    Q_INVOKABLE QString share(bool all);
+
     Q_INVOKABLE void savePosition(double verticalPosition);
     // The stored position, or undefined when the view has none.
     Q_INVOKABLE QVariant storedPosition() const;
@@ -87,6 +112,10 @@ public:
 signals:
     void built();
     void favouriteChanged();
+    void progressChanged();
+    void undoChanged();
+    // Many boxes changed at once (a reset or an undo): the lines read their state again.
+    void ticksReplaced();
 
 protected:
     // What a variant of the content screen does differently; the defaults are the content screen's.
@@ -105,6 +134,7 @@ protected:
 private:
     static QVariantMap toMap(const LinePlan& line);
     const Record* row(int line) const;
+    void updateProgress();
 
     int tab_ = 0;
     PersistentStore store_;
@@ -114,4 +144,8 @@ private:
     RecordList rows_;
     StandardViewButtons buttons_;
     LineModel lineModel_;
+    checklist::Checklist checklist_;
+    checklist::Progress progress_;
+    std::optional<std::string> lastChecked_;
+    checklist::Undo undo_;
 };

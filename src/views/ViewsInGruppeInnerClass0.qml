@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Shapes
 import Wiegenwacht
 
 // One entry of a group list: a blank line, the view's title and subtitle, a second blank line and the
@@ -19,7 +20,9 @@ AbstractButton {
     implicitWidth: vGruppe.implicitWidth
     implicitHeight: vGruppe.implicitHeight
     Accessible.role: Accessible.Button
-    Accessible.name: modelData.ViewSubtitel ? modelData.ViewTitel + ", " + modelData.ViewSubtitel : modelData.ViewTitel
+    Accessible.name: (modelData.ViewSubtitel ? modelData.ViewTitel + ", " + modelData.ViewSubtitel : modelData.ViewTitel)
+                     + (hasProgress ? ", " + modelData.done + " von " + modelData.total + " erledigt" : "")
+    readonly property bool hasProgress: (modelData.total || 0) > 0
 
     background: Rectangle { color: entry.pressed ? Theme.pressedFill : "transparent" }
     contentItem: Column {
@@ -40,11 +43,60 @@ AbstractButton {
             topPadding: Theme.isTablet() ? 22 : 16
             bottomPadding: topPadding
             leftPadding: Theme.isTablet() ? 30 : 20
-            rightPadding: chevron.width + leftPadding
+            rightPadding: chevron.width + leftPadding + (entry.hasProgress ? ring.width + 16 : 0)
             font.family: Theme.regular
             font.pixelSize: Theme.size("Liste_Titel")
             color: Theme.text
             Accessible.ignored: true
+            // How far the checklist is done: "3/12" beside a small ring.
+            Row {
+                id: ring
+                objectName: "fortschritt"
+                visible: entry.hasProgress
+                readonly property string text: entry.modelData.done + "/" + entry.modelData.total
+                readonly property real fraction: entry.hasProgress ? entry.modelData.done / entry.modelData.total : 0
+                anchors { right: chevron.left; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                spacing: 10
+                Accessible.ignored: true
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: ring.text
+                    font.family: Theme.regular
+                    font.pixelSize: Theme.size("Liste_Subtitel")
+                    color: ring.fraction >= 1 ? Theme.accent : Theme.muted
+                }
+                Shape {
+                    id: circle
+                    readonly property real size: Theme.isTablet() ? 44 : 34
+                    readonly property real stroke: Theme.isTablet() ? 6 : 5
+                    width: size
+                    height: size
+                    anchors.verticalCenter: parent.verticalCenter
+                    // Smooth edges in the software renderer too.
+                    antialiasing: true
+                    ShapePath {
+                        strokeColor: Theme.chromeLine
+                        strokeWidth: circle.stroke
+                        fillColor: "transparent"
+                        PathAngleArc {
+                            centerX: circle.size / 2; centerY: circle.size / 2
+                            radiusX: (circle.size - circle.stroke) / 2; radiusY: radiusX
+                            startAngle: 0; sweepAngle: 360
+                        }
+                    }
+                    ShapePath {
+                        strokeColor: ring.fraction > 0 ? Theme.accent : "transparent"
+                        strokeWidth: circle.stroke
+                        fillColor: "transparent"
+                        capStyle: ShapePath.RoundCap
+                        PathAngleArc {
+                            centerX: circle.size / 2; centerY: circle.size / 2
+                            radiusX: (circle.size - circle.stroke) / 2; radiusY: radiusX
+                            startAngle: -90; sweepAngle: 360 * ring.fraction
+                        }
+                    }
+                }
+            }
             Text {
                 id: chevron
                 anchors { right: parent.right; rightMargin: parent.leftPadding; verticalCenter: parent.verticalCenter }
