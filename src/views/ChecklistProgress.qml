@@ -21,16 +21,33 @@ Rectangle {
     Column {
         id: content
         x: progress.inset
-        y: Theme.isTablet() ? 14 : 10
+        y: Theme.isTablet() ? 16 : 12
         width: progress.width - 2 * progress.inset
-        spacing: Theme.isTablet() ? 8 : 6
-        Text {
+        spacing: Theme.isTablet() ? 12 : 10
+        // The count at the left, the day of the last check at the right of the same line.
+        Item {
             width: parent.width
-            text: progress.text
-            font.family: Theme.bold
-            font.pixelSize: Theme.size("Inhalt_Label_Text") * 0.85
-            color: Theme.heading
-            Accessible.ignored: true
+            height: count.implicitHeight
+            Text {
+                id: count
+                text: progress.text
+                font.family: Theme.bold
+                font.pixelSize: Theme.size("Inhalt_Label_Text") * 0.85
+                color: Theme.heading
+                Accessible.ignored: true
+            }
+            Text {
+                objectName: "zuletztGeprueft"
+                anchors { right: parent.right; baseline: count.baseline }
+                width: Math.min(implicitWidth, parent.width - count.implicitWidth - 20)
+                visible: text !== ""
+                text: progress.backend.lastCheckedText
+                elide: Text.ElideLeft
+                font.family: Theme.regular
+                font.pixelSize: Theme.size("Inhalt_Label_Text") * 0.75
+                color: Theme.muted
+                Accessible.ignored: true
+            }
         }
         Rectangle {
             objectName: "fortschrittBalken"
@@ -44,18 +61,7 @@ Rectangle {
                 height: parent.height
                 radius: parent.radius
                 color: Theme.accent
-                Behavior on width { NumberAnimation { duration: 150 } }
             }
-        }
-        Text {
-            objectName: "zuletztGeprueft"
-            width: parent.width
-            visible: text !== ""
-            text: progress.backend.lastCheckedText
-            font.family: Theme.regular
-            font.pixelSize: Theme.size("Inhalt_Label_Text") * 0.75
-            color: Theme.muted
-            Accessible.ignored: true
         }
     }
     Rectangle {

@@ -7,6 +7,7 @@
 #include "views/StandardViewInnerClass0.h"
 
 #include <array>
+#include <set>
 #include <utility>
 
 namespace sharing {
@@ -100,8 +101,11 @@ Document forAll(std::string_view isoToday, const PersistentStore& store, const C
     document.date = germanToday(isoToday);
     document.withContents = true;
     const RecordList heads = ViewHandler::gibAlleInitalenViewKoepfe(store, catalogue);
+    // A sub-checklist reached from two rooms counts once in the whole.
+    std::set<std::string> allKeys;
     checklist::Progress total;
     for (std::string_view group : kListGroups) {
+        const std::string listTitle = ViewHandler::gibViewGruppenDetails(group, store, catalogue).textOr("ViewGruppeTitel");
         RecordList inGroup;
         for (const Record& head : heads)
             if (head.is("ViewGruppeID", group))
@@ -111,10 +115,15 @@ Document forAll(std::string_view isoToday, const PersistentStore& store, const C
             const checklist::Checklist list = checklist::gather(head.textOr("ViewID"), store, catalogue);
             if (list.empty())
                 continue;
-            const checklist::Progress p = checklist::progress(list, store);
-            total.done += p.done;
-            total.total += p.total;
+            for (const std::string& key : list.itemKeys) {
+                if (!allKeys.insert(key).second)
+                    continue;
+                ++total.total;
+                if (checklist::isTicked(key, store))
+                    ++total.done;
+            }
             document.sections.push_back(sectionFor(list, store));
+            document.sections.back().list = listTitle;
         }
     }
     document.progress = checklist::progressText(total);

@@ -21,6 +21,7 @@ struct Line {
 };
 
 struct Section {
+    std::string list;        // the title of the list it belongs to ("Drinnen"), in a document of several
     std::string title;
     std::string progress;    // "3 von 12 erledigt"
     std::string lastChecked; // "Zuletzt geprüft am 12.03.2026", or ""

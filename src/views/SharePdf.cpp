@@ -41,6 +41,8 @@ QFont face(double points, bool bold = false)
     font.setFamilies({"Roboto", "DejaVu Sans"});
     font.setBold(bold);
     font.setPointSizeF(points);
+    // No ligatures: a text extractor (and a search in the PDF) then finds "Wärmflasche" as typed.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -158,7 +160,7 @@ public:
         y_ += mm(1.6);
     }
     // A contents line: the title at the left, progress and page at the right.
-    void contentsLine(const QString& title, const QString& right)
+    void contentsLine(const QString& title, const QString& right, double indent)
     {
         const QFont font = face(11);
         const double height = textHeight(title, font, width_);
@@ -166,7 +168,7 @@ public:
         if (painter_) {
             painter_->setFont(font);
             painter_->setPen(kText);
-            painter_->drawText(QRectF(left_, y_, width_ * 0.6, height), Qt::AlignLeft, title);
+            painter_->drawText(QRectF(left_ + indent, y_, width_ * 0.6, height), Qt::AlignLeft, title);
             painter_->setPen(kMuted);
             painter_->drawText(QRectF(left_, y_, width_, height), Qt::AlignRight, right);
         }
@@ -222,10 +224,16 @@ Pages run(const Document& document, QPdfWriter& writer, QPainter* painter, const
         layout.bar(fractionOf(document.progress));
         layout.space(mm(8));
         layout.text("Inhalt", face(14, true), kHeading, 0, mm(3));
+        std::string list;
         for (std::size_t i = 0; i < document.sections.size(); ++i) {
             const Section& section = document.sections[i];
+            if (section.list != list) {
+                list = section.list;
+                layout.space(mm(2));
+                layout.text(qs(list), face(11.5, true), kHeading, 0, mm(2));
+            }
             const int start = i < known.sectionStarts.size() ? known.sectionStarts[i] : 0;
-            layout.contentsLine(qs(section.title), qs(section.progress) + QString("   Seite %1").arg(start));
+            layout.contentsLine(qs(section.title), qs(section.progress) + QString("   Seite %1").arg(start), mm(4));
         }
     }
 
