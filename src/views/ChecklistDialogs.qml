@@ -31,7 +31,7 @@ Item {
         Rectangle {
             id: card
             anchors.centerIn: parent
-            width: Math.min(dialogs.columnWidth - 60, Theme.isTablet() ? 900 : 640)
+            width: Math.min(dialogs.columnWidth - 60, Theme.isTablet() ? 1100 : 640)
             height: cardContent.item ? cardContent.item.implicitHeight + 2 * padding : 0
             readonly property real padding: Theme.isTablet() ? 40 : 30
             radius: 18

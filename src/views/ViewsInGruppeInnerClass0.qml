@@ -43,7 +43,7 @@ AbstractButton {
             topPadding: Theme.isTablet() ? 22 : 16
             bottomPadding: topPadding
             leftPadding: Theme.isTablet() ? 30 : 20
-            rightPadding: chevron.width + leftPadding + (entry.hasProgress ? ring.width + 16 : 0)
+            rightPadding: chevron.width + leftPadding + (entry.hasProgress ? ring.width + ring.anchors.rightMargin : 0)
             font.family: Theme.regular
             font.pixelSize: Theme.size("Liste_Titel")
             color: Theme.text
@@ -55,8 +55,8 @@ AbstractButton {
                 visible: entry.hasProgress
                 readonly property string text: entry.modelData.done + "/" + entry.modelData.total
                 readonly property real fraction: entry.hasProgress ? entry.modelData.done / entry.modelData.total : 0
-                anchors { right: chevron.left; rightMargin: 16; verticalCenter: parent.verticalCenter }
-                spacing: 10
+                anchors { right: chevron.left; rightMargin: circle.size * 0.6; verticalCenter: parent.verticalCenter }
+                spacing: circle.size * 0.35
                 Accessible.ignored: true
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
@@ -67,8 +67,9 @@ AbstractButton {
                 }
                 Shape {
                     id: circle
-                    readonly property real size: Theme.isTablet() ? 44 : 34
-                    readonly property real stroke: Theme.isTablet() ? 6 : 5
+                    // As tall as the figures beside it.
+                    readonly property real size: Math.round(Theme.size("Liste_Subtitel") * 1.05)
+                    readonly property real stroke: Math.max(4, Math.round(size * 0.15))
                     width: size
                     height: size
                     anchors.verticalCenter: parent.verticalCenter
