@@ -131,7 +131,7 @@ Item {
         visible: dialogs.backend.canUndo
         text: "Haken entfernt · Rückgängig"
         anchors { bottom: parent.bottom; bottomMargin: 30; horizontalCenter: parent.horizontalCenter }
-        width: Math.min(dialogs.columnWidth - 40, 700)
+        width: Math.min(dialogs.columnWidth - 40, Theme.isTablet() ? 1000 : 700)
         height: Theme.touchTarget
         Accessible.name: "Haken entfernt. Rückgängig machen"
         background: Rectangle { radius: 14; color: undoBar.pressed ? "#3a4350" : "#2a313a" }

@@ -115,9 +115,9 @@ public:
         const double height = textHeight(qs(line.text), font, width);
         need(height);
         if (painter_) {
-            painter_->setFont(boxFace(12));
+            painter_->setFont(boxFace(13));
             painter_->setPen(line.ticked ? kAccent : kMuted);
-            painter_->drawText(QRectF(left_ + indent, y_ - mm(0.4), boxWidth, height), Qt::AlignLeft | Qt::AlignTop,
+            painter_->drawText(QRectF(left_ + indent, y_ - mm(0.8), boxWidth, height), Qt::AlignLeft | Qt::AlignTop,
                                line.ticked ? QStringLiteral("☑") : QStringLiteral("☐"));
             painter_->setFont(font);
             painter_->setPen(line.ticked ? kMuted : kText);

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Shapes
 import Wiegenwacht
 
 // One entry of a group list: a blank line, the view's title and subtitle, a second blank line and the
@@ -65,37 +64,18 @@ AbstractButton {
                     font.pixelSize: Theme.size("Liste_Subtitel")
                     color: ring.fraction >= 1 ? Theme.accent : Theme.muted
                 }
-                Shape {
+                ProgressRing {
                     id: circle
                     // As tall as the figures beside it.
                     readonly property real size: Math.round(Theme.size("Liste_Subtitel") * 1.05)
-                    readonly property real stroke: Math.max(4, Math.round(size * 0.15))
                     width: size
                     height: size
+                    textureSize: Qt.size(Math.ceil(size * App_Template.unitScale), Math.ceil(size * App_Template.unitScale))
                     anchors.verticalCenter: parent.verticalCenter
-                    // Smooth edges in the software renderer too.
-                    antialiasing: true
-                    ShapePath {
-                        strokeColor: Theme.chromeLine
-                        strokeWidth: circle.stroke
-                        fillColor: "transparent"
-                        PathAngleArc {
-                            centerX: circle.size / 2; centerY: circle.size / 2
-                            radiusX: (circle.size - circle.stroke) / 2; radiusY: radiusX
-                            startAngle: 0; sweepAngle: 360
-                        }
-                    }
-                    ShapePath {
-                        strokeColor: ring.fraction > 0 ? Theme.accent : "transparent"
-                        strokeWidth: circle.stroke
-                        fillColor: "transparent"
-                        capStyle: ShapePath.RoundCap
-                        PathAngleArc {
-                            centerX: circle.size / 2; centerY: circle.size / 2
-                            radiusX: (circle.size - circle.stroke) / 2; radiusY: radiusX
-                            startAngle: -90; sweepAngle: 360 * ring.fraction
-                        }
-                    }
+                    fraction: ring.fraction
+                    stroke: Math.max(4, Math.round(size * 0.15))
+                    color: Theme.accent
+                    trackColor: Theme.chromeLine
                 }
             }
             Text {
