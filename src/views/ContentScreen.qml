@@ -107,11 +107,17 @@ Item {
         }
     }
 
-    ChecklistProgress {
+    // The checklist's parts exist only on screens with items, and the questions only once asked, so
+    // other screens pay nothing for them.
+    Loader {
         id: fortschritt
         anchors { top: actionBar.bottom; left: parent.left; right: parent.right }
-        backend: screenRoot.backend
-        columnWidth: screenRoot.columnWidth
+        height: item ? item.height : 0
+        active: backend.hasItems
+        sourceComponent: ChecklistProgress {
+            backend: screenRoot.backend
+            columnWidth: screenRoot.columnWidth
+        }
     }
 
     Flickable {
@@ -119,7 +125,7 @@ Item {
         objectName: "scroller"
         anchors { top: fortschritt.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
         contentWidth: width
-        contentHeight: viewListe.height + (checklistActions.visible ? checklistActions.height : 0) + 20
+        contentHeight: viewListe.height + checklistActions.height + 20
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollIndicator.vertical: ScrollIndicator {}
@@ -136,24 +142,34 @@ Item {
                 delegate: screenRoot.lineDelegate
             }
         }
-        ChecklistActions {
+        Loader {
             id: checklistActions
-            visible: backend.hasItems && backend.lineModel.complete
+            active: backend.hasItems && backend.lineModel.complete
             x: viewListe.x + 15
             y: viewListe.height
             width: viewListe.width - 30
-            backend: screenRoot.backend
-            onResetAsked: dialogs.askReset()
-            onShareAsked: dialogs.askShare()
+            height: item ? item.implicitHeight : 0
+            sourceComponent: ChecklistActions {
+                backend: screenRoot.backend
+                onResetAsked: screenRoot.dialogs().askReset()
+                onShareAsked: screenRoot.dialogs().askShare()
+            }
         }
     }
 
-    ChecklistDialogs {
-        id: dialogs
+    function dialogs() {
+        dialogsLoader.active = true
+        return dialogsLoader.item
+    }
+    Loader {
+        id: dialogsLoader
         z: 2
         anchors.fill: parent
-        backend: screenRoot.backend
-        columnWidth: screenRoot.columnWidth
+        active: false
+        sourceComponent: ChecklistDialogs {
+            backend: screenRoot.backend
+            columnWidth: screenRoot.columnWidth
+        }
     }
     // A reset or an undo changed many boxes at once.
     Connections {

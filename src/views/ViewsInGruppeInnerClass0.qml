@@ -42,41 +42,33 @@ AbstractButton {
             topPadding: Theme.isTablet() ? 22 : 16
             bottomPadding: topPadding
             leftPadding: Theme.isTablet() ? 30 : 20
-            rightPadding: chevron.width + leftPadding + (entry.hasProgress ? ring.width + ring.anchors.rightMargin : 0)
+            rightPadding: chevron.width + leftPadding + (entry.hasProgress ? ring.width + ring.gap : 0)
             font.family: Theme.regular
             font.pixelSize: Theme.size("Liste_Titel")
             color: Theme.text
             Accessible.ignored: true
             // How far the checklist is done: "3/12" beside a small ring.
-            Row {
+            ProgressRing {
                 id: ring
                 objectName: "fortschritt"
                 visible: entry.hasProgress
-                readonly property string text: entry.modelData.done + "/" + entry.modelData.total
-                readonly property real fraction: entry.hasProgress ? entry.modelData.done / entry.modelData.total : 0
-                anchors { right: chevron.left; rightMargin: circle.size * 0.6; verticalCenter: parent.verticalCenter }
-                spacing: circle.size * 0.35
+                readonly property real gap: ringSize * 0.6
+                anchors { right: chevron.left; rightMargin: gap; verticalCenter: parent.verticalCenter }
+                width: implicitWidth
+                height: implicitHeight
+                done: entry.modelData.done || 0
+                total: entry.modelData.total || 0
+                // As tall as the figures beside it.
+                ringSize: Math.round(Theme.size("Liste_Subtitel") * 1.05)
+                stroke: Math.max(4, Math.round(ringSize * 0.15))
+                spacing: ringSize * 0.35
+                font.family: Theme.regular
+                font.pixelSize: Theme.size("Liste_Subtitel")
+                textColor: done >= total ? Theme.accent : Theme.muted
+                color: Theme.accent
+                trackColor: Theme.chromeLine
+                pixelScale: App_Template.unitScale
                 Accessible.ignored: true
-                Text {
-                    anchors.verticalCenter: parent.verticalCenter
-                    text: ring.text
-                    font.family: Theme.regular
-                    font.pixelSize: Theme.size("Liste_Subtitel")
-                    color: ring.fraction >= 1 ? Theme.accent : Theme.muted
-                }
-                ProgressRing {
-                    id: circle
-                    // As tall as the figures beside it.
-                    readonly property real size: Math.round(Theme.size("Liste_Subtitel") * 1.05)
-                    width: size
-                    height: size
-                    textureSize: Qt.size(Math.ceil(size * App_Template.unitScale), Math.ceil(size * App_Template.unitScale))
-                    anchors.verticalCenter: parent.verticalCenter
-                    fraction: ring.fraction
-                    stroke: Math.max(4, Math.round(size * 0.15))
-                    color: Theme.accent
-                    trackColor: Theme.chromeLine
-                }
             }
             Text {
                 id: chevron
