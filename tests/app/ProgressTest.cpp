@@ -185,6 +185,8 @@ private slots:
         // The chance to undo passes after about eight seconds.
         app.send("wait 8500");
         QVERIFY(!isShown(app.dump(), "rueckgaengig"));
+        // The question, the undo bar and the progress line drew without a QML complaint.
+        QCOMPARE(app.qmlWarnings(), QStringList());
         app.end(SIGKILL);
 
         PersistentStore after = PersistentStore::openFile(store.toStdString());
@@ -225,6 +227,7 @@ private slots:
         QVERIFY(path.startsWith(exportDir + "/"));
         QVERIFY(path.endsWith(".pdf"));
         QVERIFY(!text.isEmpty());
+        QCOMPARE(app.qmlWarnings(), QStringList());
         QCOMPARE(app.quit(), 0);
 
         QProcess extract;
