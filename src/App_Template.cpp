@@ -204,15 +204,15 @@ void App_Template::openUrl(const std::string& url)
     openUrl_(url);
 }
 
-std::string App_Template::share(const std::string& fileName, const std::string& bytes, const std::string& mime,
-                                const std::string& text)
+ScreenHost::Shared App_Template::share(const std::string& fileName, const std::string& bytes, const std::string& mime,
+                                       const std::string& text)
 {
     if (!share_)
         return ScreenHost::share(fileName, bytes, mime, text);
-    if (const auto problem = share_->shareFile(fileName, bytes, mime))
-        return *problem;
-    share_->shareText(text);
-    return {};
+    ShareOutcome outcome = share_->shareFile(fileName, bytes, mime);
+    if (outcome.handedOn)
+        share_->shareText(text);
+    return {outcome.handedOn, std::move(outcome.message)};
 }
 
 void App_Template::saveNavigationState()

@@ -107,8 +107,8 @@ public:
 
     // The platform's share service; without one, sharing says it is not possible here.
     void setShareService(ShareService* service) { share_ = service; }
-    std::string share(const std::string& fileName, const std::string& bytes, const std::string& mime,
-                      const std::string& text) override;
+    Shared share(const std::string& fileName, const std::string& bytes, const std::string& mime,
+                 const std::string& text) override;
 
 signals:
     void currentTabChanged();

@@ -12,13 +12,12 @@ DesktopShareService::DesktopShareService(std::string exportDir, FileReport repor
 {
 }
 
-std::optional<std::string> DesktopShareService::shareFile(const std::string& name, const std::string& bytes,
-                                                          const std::string& mime)
+ShareOutcome DesktopShareService::shareFile(const std::string& name, const std::string& bytes, const std::string& mime)
 {
     const QString dir = QString::fromStdString(exportDir_);
     const QFileInfo folder(dir);
     if (!folder.isDir())
-        return "Der Ordner „" + exportDir_ + "“ existiert nicht. Die Datei wurde nicht gespeichert.";
+        return {false, "Der Ordner „" + exportDir_ + "“ existiert nicht. Die Datei wurde nicht gespeichert."};
     const QString path = QDir(dir).filePath(QString::fromStdString(name));
     // Written aside and renamed at the end, so a full disk never leaves half a file.
     QSaveFile file(path);
@@ -26,10 +25,11 @@ std::optional<std::string> DesktopShareService::shareFile(const std::string& nam
                          && file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size())
                          && file.commit();
     if (!written)
-        return "In den Ordner „" + exportDir_ + "“ kann nicht geschrieben werden. Die Datei wurde nicht gespeichert.";
+        return {false, "In den Ordner „" + exportDir_ +
+                           "“ kann nicht geschrieben werden. Die Datei wurde nicht gespeichert."};
     if (reportFile_)
         reportFile_(path.toStdString(), mime);
-    return std::nullopt;
+    return {true, "Gespeichert in „" + exportDir_ + "“: " + name};
 }
 
 void DesktopShareService::shareText(const std::string& text)

@@ -1,21 +1,24 @@
 // ShareService: hands a file and a text on to whatever the user shares them with. On a phone that is
 // the system's share sheet; on the desktop the file is written into an export folder.
 //
-// shareFile() either hands the file on and returns nullopt, or hands nothing on and returns a message
-// for the user that says what went wrong. Not thread-safe: called from the UI thread.
+// shareFile() either hands the file on, or hands nothing on and says what went wrong; either way its
+// message, when not empty, is for the user. Not thread-safe: called from the UI thread.
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
+
+struct ShareOutcome {
+    bool handedOn = false;
+    std::string message; // what went wrong, or where the file went when the user sees no sheet
+};
 
 class ShareService {
 public:
     virtual ~ShareService() = default;
 
     // name: a file name without folders; bytes: the whole file.
-    virtual std::optional<std::string> shareFile(const std::string& name, const std::string& bytes,
-                                                 const std::string& mime) = 0;
+    virtual ShareOutcome shareFile(const std::string& name, const std::string& bytes, const std::string& mime) = 0;
     virtual void shareText(const std::string& text) = 0;
 };
 
@@ -28,8 +31,7 @@ public:
 
     explicit DesktopShareService(std::string exportDir, FileReport reportFile = {}, TextReport reportText = {});
 
-    std::optional<std::string> shareFile(const std::string& name, const std::string& bytes,
-                                         const std::string& mime) override;
+    ShareOutcome shareFile(const std::string& name, const std::string& bytes, const std::string& mime) override;
     void shareText(const std::string& text) override;
 
     // The documents folder of the user.

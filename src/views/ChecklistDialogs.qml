@@ -14,8 +14,9 @@ Item {
     function askReset() { question = "reset" }
     function askShare() { question = "share" }
     function close() { question = "" }
-    function showNotice(text) {
+    function showNotice(text, problem) {
         notice.text = text
+        notice.problem = problem
         noticeTimer.restart()
     }
 
@@ -119,9 +120,9 @@ Item {
     }
     function share(all) {
         close()
-        const problem = backend.share(all)
-        if (problem !== "")
-            showNotice(problem)
+        const shared = backend.share(all)
+        if (shared.message !== "")
+            showNotice(shared.message, !shared.handedOn)
     }
 
     // After a reset, for about eight seconds: a tap anywhere on the bar gives every tick back.
@@ -162,16 +163,18 @@ Item {
         onTriggered: dialogs.backend.dropUndo()
     }
 
+    // Where a shared file went (on the desktop), or why it could not be written.
     AbstractButton {
         id: notice
         objectName: "teilenHinweis"
+        property bool problem: false
         visible: noticeTimer.running
         anchors { bottom: parent.bottom; bottomMargin: 30; horizontalCenter: parent.horizontalCenter }
         width: Math.min(dialogs.columnWidth - 40, 900)
         height: noticeText.implicitHeight + 40
-        Accessible.role: Accessible.AlertMessage
+        Accessible.role: problem ? Accessible.AlertMessage : Accessible.StaticText
         Accessible.name: text
-        background: Rectangle { radius: 14; color: "#8a1c1c" }
+        background: Rectangle { radius: 14; color: notice.problem ? "#8a1c1c" : "#2a313a" }
         contentItem: Text {
             id: noticeText
             leftPadding: 28

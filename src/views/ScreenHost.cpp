@@ -20,7 +20,7 @@ ScreenHost::~ScreenHost()
         running = nullptr;
 }
 
-std::string ScreenHost::share(const std::string&, const std::string&, const std::string&, const std::string&)
+ScreenHost::Shared ScreenHost::share(const std::string&, const std::string&, const std::string&, const std::string&)
 {
-    return "Teilen ist auf diesem Gerät nicht möglich.";
+    return {false, "Teilen ist auf diesem Gerät nicht möglich."};
 }

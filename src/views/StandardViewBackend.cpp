@@ -305,14 +305,15 @@ bool StandardViewBackend::checkedAt(int line) const
     return r && checklist::isItemRow(*r) && checklist::isTicked(StandardViewInnerClass0::rowKey(*r), store_);
 }
 
-QString StandardViewBackend::share(bool all)
+QVariantMap StandardViewBackend::share(bool all)
 {
     const std::string today = isoToday();
     const sharing::Document document =
         all ? sharing::forAll(today, store_) : sharing::forView(head_.textOr("ViewID"), today, store_);
     const QByteArray bytes = sharing::pdf(document);
-    return qs(ScreenHost::current()->share(sharing::fileName(document, today), bytes.toStdString(), "application/pdf",
-                                           sharing::plainText(document)));
+    const ScreenHost::Shared shared = ScreenHost::current()->share(
+        sharing::fileName(document, today), bytes.toStdString(), "application/pdf", sharing::plainText(document));
+    return {{"handedOn", shared.handedOn}, {"message", qs(shared.message)}};
 }
 
 void StandardViewBackend::link(int line)

@@ -102,8 +102,8 @@ public:
     Q_INVOKABLE void dropUndo();
     // What the line's box shows after a reset or an undo.
     Q_INVOKABLE bool checkedAt(int line) const;
-    // Shares this checklist or all of them as PDF and text; "" when handed on, else what to tell the user.
-    Q_INVOKABLE QString share(bool all);
+    // Shares this checklist or all of them as PDF and text: {handedOn, message}, the message for the user.
+    Q_INVOKABLE QVariantMap share(bool all);
 
     Q_INVOKABLE void savePosition(double verticalPosition);
     // The stored position, or undefined when the view has none.

@@ -227,6 +227,8 @@ private slots:
         QVERIFY(path.startsWith(exportDir + "/"));
         QVERIFY(path.endsWith(".pdf"));
         QVERIFY(!text.isEmpty());
+        // The desktop has no share sheet: it says where the file went.
+        QVERIFY(textOf(app.dump(), "teilenHinweis").contains(exportDir));
         QCOMPARE(app.qmlWarnings(), QStringList());
         QCOMPARE(app.quit(), 0);
 
