@@ -210,6 +210,17 @@ void App_Template::openUrl(const std::string& url)
     openUrl_(url);
 }
 
+ScreenHost::Shared App_Template::share(const std::string& fileName, const std::string& bytes, const std::string& mime,
+                                       const std::string& text)
+{
+    if (!share_)
+        return ScreenHost::share(fileName, bytes, mime, text);
+    ShareOutcome outcome = share_->shareFile(fileName, bytes, mime);
+    if (outcome.handedOn)
+        share_->shareText(text);
+    return {outcome.handedOn, std::move(outcome.message)};
+}
+
 void App_Template::saveNavigationState()
 {
     emit aboutToSaveState();

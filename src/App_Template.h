@@ -9,6 +9,7 @@
 #include "Content/DesignHandler.h"
 #include "FrameGeometry.h"
 #include "platform/AdService.h"
+#include "platform/ShareService.h"
 #include "store/PersistentStore.h"
 #include "views/NavigationState.h"
 #include "views/ScreenHost.h"
@@ -106,6 +107,11 @@ public:
     void trackBuild(LineModel* lines) override;
     bool buildsPending() const;
 
+    // The platform's share service; without one, sharing says it is not possible here.
+    void setShareService(ShareService* service) { share_ = service; }
+    Shared share(const std::string& fileName, const std::string& bytes, const std::string& mime,
+                 const std::string& text) override;
+
 signals:
     void currentTabChanged();
     void frameChanged();
@@ -129,4 +135,5 @@ private:
     int currentTab_ = 1;
     std::array<RecordList, NavigationState::kTabs> stacks_{};
     QList<QPointer<LineModel>> building_;
+    ShareService* share_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "platform/AddressOpener.h"
 #include "automation/Automation.h"
 #include "platform/DesktopAdServices.h"
+#include "platform/ShareService.h"
 #include "store/PersistentStore.h"
 #include "skins/SkinItems.h"
 #include "skins/TintedIcons.h"
@@ -19,6 +20,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -166,7 +169,10 @@ int main(int argc, char* argv[])
     const QCommandLineOption screenshotsOption("screenshots", "Render the first screen of each tab, then exit.",
                                                "DIR");
     const QCommandLineOption scriptOption("script", "Run automation commands from FILE (- for stdin).", "FILE");
-    parser.addOptions({storeOption, deviceOption, manufacturerOption, languageOption, screenshotsOption, scriptOption});
+    const QCommandLineOption exportDirOption("export-dir", "Where shared files are written (default: documents).",
+                                             "DIR");
+    parser.addOptions({storeOption, deviceOption, manufacturerOption, languageOption, screenshotsOption, scriptOption,
+                       exportDirOption});
     parser.process(application);
 
     DeviceInfo device;
@@ -230,7 +236,24 @@ int main(int argc, char* argv[])
         });
     }
 
+    const std::string exportDir = parser.isSet(exportDirOption) ? parser.value(exportDirOption).toStdString()
+                                                                : DesktopShareService::defaultExportDir();
+    DesktopShareService::FileReport reportFile;
+    DesktopShareService::TextReport reportText;
+    if (scripted || screenshots) {
+        auto event = [&out](QJsonObject fields) {
+            fields.insert("event", "share");
+            out << QJsonDocument(fields).toJson(QJsonDocument::Compact) << Qt::endl;
+        };
+        reportFile = [event](const std::string& path, const std::string& mime) {
+            event({{"path", QString::fromStdString(path)}, {"mime", QString::fromStdString(mime)}});
+        };
+        reportText = [event](const std::string& text) { event({{"text", QString::fromStdString(text)}}); };
+    }
+    DesktopShareService shareService(exportDir, reportFile, reportText);
+
     App_Template app(store, device, ads, opener);
+    app.setShareService(&shareService);
     app.initialise();
     if (screenshots)
         for (int tab = 1; tab <= NavigationState::kTabs; ++tab)

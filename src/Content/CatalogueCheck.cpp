@@ -117,6 +117,7 @@ void checkLanguage(const Catalogue& catalogue, const std::string& language, cons
         const std::string id = *head.text("ViewID");
         // The plant screen keys its position by the title, which for its one view equals the id.
         addKey(keys, id + "_Position", {"position", id});
+        addKey(keys, id + "_Geprueft", {"last checked", id});
         for (const Record& row : ViewHandler::gibInhalteVonView(head, scratch, catalogue)) {
             const bool keepsState = !row.textOr("Typ_CB").empty() || !row.textOr("Typ_Eingabe").empty() ||
                                     !row.textOr("Typ_Auswahl").empty();

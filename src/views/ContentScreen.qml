@@ -146,12 +146,25 @@ Item {
         sourceComponent: screenRoot.listHeader
     }
 
+    // The checklist's parts exist only on screens with items, and the questions only once asked, so
+    // other screens pay nothing for them.
+    Loader {
+        id: fortschritt
+        anchors { top: header.bottom; left: parent.left; right: parent.right }
+        height: item ? item.height : 0
+        active: backend.hasItems
+        sourceComponent: ChecklistProgress {
+            backend: screenRoot.backend
+            columnWidth: screenRoot.columnWidth
+        }
+    }
+
     Flickable {
         id: scroller
         objectName: "scroller"
-        anchors { top: header.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { top: fortschritt.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
         contentWidth: width
-        contentHeight: viewListe.height + 20
+        contentHeight: viewListe.height + checklistActions.height + 20
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         // It shows where the list stands; a screen reader has nothing to read in it.
@@ -182,6 +195,45 @@ Item {
             color: Theme.pressedFill
             opacity: 0
             NumberAnimation on opacity { id: markeFade; running: false; to: 0; duration: 2000; easing.type: Easing.InQuad }
+        }
+        Loader {
+            id: checklistActions
+            active: backend.hasItems && backend.lineModel.complete
+            x: viewListe.x + 15
+            y: viewListe.height
+            width: viewListe.width - 30
+            height: item ? item.implicitHeight : 0
+            sourceComponent: ChecklistActions {
+                backend: screenRoot.backend
+                onResetAsked: screenRoot.dialogs().askReset()
+                onShareAsked: screenRoot.dialogs().askShare()
+            }
+        }
+    }
+
+    function dialogs() {
+        dialogsLoader.active = true
+        return dialogsLoader.item
+    }
+    Loader {
+        id: dialogsLoader
+        z: 2
+        anchors.fill: parent
+        active: false
+        sourceComponent: ChecklistDialogs {
+            backend: screenRoot.backend
+            columnWidth: screenRoot.columnWidth
+        }
+    }
+    // A reset or an undo changed many boxes at once.
+    Connections {
+        target: backend
+        function onTicksReplaced() {
+            for (let i = 0; i < lineRepeater.count; ++i) {
+                const line = lineRepeater.itemAt(i)
+                if (line && line.hasCheckbox)
+                    line.checked = backend.checkedAt(i)
+            }
         }
     }
 }

@@ -19,3 +19,8 @@ ScreenHost::~ScreenHost()
     if (running == this)
         running = nullptr;
 }
+
+ScreenHost::Shared ScreenHost::share(const std::string&, const std::string&, const std::string&, const std::string&)
+{
+    return {false, "Teilen ist auf diesem Gerät nicht möglich."};
+}

@@ -27,6 +27,14 @@ public:
     virtual const std::string& manufacturer() const = 0;
     // A screen whose lines are still being created after its first frame.
     virtual void trackBuild(LineModel* lines) = 0;
+    // Hands a finished file and its text form on to the platform's share service: whether they were
+    // handed on (else nothing was), and what to tell the user ("" for nothing).
+    struct Shared {
+        bool handedOn = false;
+        std::string message;
+    };
+    virtual Shared share(const std::string& fileName, const std::string& bytes, const std::string& mime,
+                         const std::string& text);
 
 protected:
     ScreenHost();

@@ -4,6 +4,10 @@
 #include "views/DisplayText.h"
 #include "views/ScreenHost.h"
 #include "views/Suche.h"
+#include "views/ShareDocument.h"
+#include "views/SharePdf.h"
+
+#include <QDate>
 
 #include <QFile>
 #include <QHash>
@@ -73,6 +77,11 @@ double pictureAspect(const std::string& resourcePath)
     return aspect;
 }
 
+std::string isoToday()
+{
+    return QDate::currentDate().toString(Qt::ISODate).toStdString();
+}
+
 } // namespace
 
 void LineModel::reset(QVariantList lines)
@@ -139,6 +148,8 @@ void StandardViewBackend::setTab(int tab)
                 revealLine_ = static_cast<int>(i);
     }
     lineModel_.reset(std::move(lines));
+    checklist_ = checklist::gather(head_.textOr("ViewID"), store_);
+    updateProgress();
     ScreenHost::current()->trackBuild(&lineModel_);
     emit built();
 }
@@ -211,7 +222,7 @@ LinePlan StandardViewBackend::buildLine(const Record& row, const Record& design)
 
 bool StandardViewBackend::toggleRow(const Record& row)
 {
-    return StandardViewInnerClass0::toggle(row, store_);
+    return checklist::toggle(row, isoToday(), store_);
 }
 
 std::vector<LinkEffect> StandardViewBackend::linkRow(const Record& row)
@@ -242,7 +253,88 @@ const Record* StandardViewBackend::row(int line) const
 bool StandardViewBackend::toggle(int line)
 {
     const Record* r = row(line);
-    return r && toggleRow(*r);
+    if (!r)
+        return false;
+    const bool ticked = toggleRow(*r);
+    updateProgress();
+    return ticked;
+}
+
+void StandardViewBackend::updateProgress()
+{
+    progress_ = checklist::progress(checklist_, store_);
+    lastChecked_ = checklist::lastChecked(checklist_, store_);
+    emit progressChanged();
+}
+
+QString StandardViewBackend::progressText() const
+{
+    return qs(checklist::progressText(progress_));
+}
+
+double StandardViewBackend::progressFraction() const
+{
+    return progress_.total > 0 ? static_cast<double>(progress_.done) / progress_.total : 0;
+}
+
+QString StandardViewBackend::lastCheckedText() const
+{
+    return lastChecked_ ? "Zuletzt geprüft am " + qs(checklist::germanDate(*lastChecked_)) : QString();
+}
+
+QString StandardViewBackend::resetQuestion() const
+{
+    const QString title = "„" + this->title() + "“";
+    if (progress_.done == 1)
+        return "Den Haken in " + title + " entfernen? Deine Notizen bleiben.";
+    return QString("Alle %1 Haken in ").arg(progress_.done) + title + " entfernen? Deine Notizen bleiben.";
+}
+
+void StandardViewBackend::resetTicks()
+{
+    checklist::Undo undo = checklist::reset(checklist_, isoToday(), store_);
+    if (undo.empty())
+        return;
+    undo_ = std::move(undo);
+    updateProgress();
+    emit ticksReplaced();
+    emit undoChanged();
+}
+
+void StandardViewBackend::undoReset()
+{
+    if (undo_.empty())
+        return;
+    checklist::undo(undo_, store_);
+    undo_ = {};
+    updateProgress();
+    emit ticksReplaced();
+    emit undoChanged();
+}
+
+void StandardViewBackend::dropUndo()
+{
+    if (undo_.empty())
+        return;
+    undo_ = {};
+    emit undoChanged();
+}
+
+bool StandardViewBackend::checkedAt(int line) const
+{
+    const Record* r = row(line);
+    return r && checklist::isItemRow(*r) && checklist::isTicked(StandardViewInnerClass0::rowKey(*r), store_);
+}
+
+QVariantMap StandardViewBackend::share(bool all)
+{
+    const std::string today = isoToday();
+    const sharing::Document document =
+        all ? sharing::forAll(today, store_) : sharing::forView(head_.textOr("ViewID"), today, store_);
+    const QByteArray bytes = sharing::pdf(document);
+    const ScreenHost::Shared shared = ScreenHost::current()->share(
+        sharing::fileName(document, today), bytes.toStdString(), "application/pdf", sharing::plainText(document));
+    return {{"handedOn", shared.handedOn}, {"message", qs(shared.message)}};
 }
 
 void StandardViewBackend::link(int line)

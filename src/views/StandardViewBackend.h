@@ -5,6 +5,7 @@
 #include "Content/DesignHandler.h"
 #include "store/Record.h"
 #include "store/PersistentStore.h"
+#include "views/Checklist.h"
 #include "views/StandardView.h"
 #include "views/StandardViewInnerClass0.h"
 
@@ -58,6 +59,13 @@ class StandardViewBackend : public QObject {
     Q_PROPERTY(bool showSuche READ showSuche NOTIFY built)
     // The line an opened search result asks to show and mark, or -1.
     Q_PROPERTY(int revealLine READ revealLine NOTIFY built)
+    // The view's checklist: its own tick boxes and those of its sub-checklists.
+    Q_PROPERTY(bool hasItems READ hasItems NOTIFY built)
+    Q_PROPERTY(QString progressText READ progressText NOTIFY progressChanged)
+    Q_PROPERTY(double progressFraction READ progressFraction NOTIFY progressChanged)
+    Q_PROPERTY(int tickedCount READ tickedCount NOTIFY progressChanged)
+    Q_PROPERTY(QString lastCheckedText READ lastCheckedText NOTIFY progressChanged)
+    Q_PROPERTY(bool canUndo READ canUndo NOTIFY undoChanged)
 
 public:
     explicit StandardViewBackend(QObject* parent = nullptr);
@@ -80,6 +88,12 @@ public:
     // The most characters (UTF-16 code units) a note or a field holds. Beyond some ten thousand the
     // text layout of one paragraph grows with the square of its length, and each keystroke with it.
     static constexpr int kNoteLimit = 20000;
+    bool hasItems() const { return !checklist_.empty(); }
+    QString progressText() const;
+    double progressFraction() const;
+    int tickedCount() const { return progress_.done; }
+    QString lastCheckedText() const;
+    bool canUndo() const { return !undo_.empty(); }
 
     Q_INVOKABLE bool toggle(int line);
     Q_INVOKABLE void link(int line);
@@ -92,6 +106,17 @@ public:
     Q_INVOKABLE void openNoAds();
     Q_INVOKABLE void openSuche();
 
+    // The question before a reset, with the number of ticks it takes back.
+    Q_INVOKABLE QString resetQuestion() const;
+    Q_INVOKABLE void resetTicks();
+    Q_INVOKABLE void undoReset();
+    // The moment for undo has passed.
+    Q_INVOKABLE void dropUndo();
+    // What the line's box shows after a reset or an undo.
+    Q_INVOKABLE bool checkedAt(int line) const;
+    // Shares this checklist or all of them as PDF and text: {handedOn, message}, the message for the user.
+    Q_INVOKABLE QVariantMap share(bool all);
+
     Q_INVOKABLE virtual void savePosition(double verticalPosition);
     // The stored position, or undefined when the view has none.
     Q_INVOKABLE QVariant storedPosition() const;
@@ -99,6 +124,10 @@ public:
 signals:
     void built();
     void favouriteChanged();
+    void progressChanged();
+    void undoChanged();
+    // Many boxes changed at once (a reset or an undo): the lines read their state again.
+    void ticksReplaced();
 
 protected:
     // What a variant of the content screen does differently; the defaults are the content screen's.
@@ -119,6 +148,7 @@ protected:
 private:
     static QVariantMap toMap(const LinePlan& line);
     const Record* row(int line) const;
+    void updateProgress();
 
     int tab_ = 0;
     PersistentStore store_;
@@ -132,4 +162,8 @@ private:
     // one, the whole note stays in the store.
     QHash<int, QString> cutNotes_;
     int revealLine_ = -1;
+    checklist::Checklist checklist_;
+    checklist::Progress progress_;
+    std::optional<std::string> lastChecked_;
+    checklist::Undo undo_;
 };

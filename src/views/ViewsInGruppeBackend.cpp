@@ -18,6 +18,10 @@ void ViewsInGruppeBackend::setTab(int tab)
     const Record design = DesignHandler().gibDesign(store_);
     blankLineThickness_ = design.number("Liste_LeereZeile").value_or(0);
     separatorThickness_ = design.number("Liste_TrennLinie").value_or(0);
+    // Read once: the screen is built anew whenever the user comes back to it.
+    progress_.clear();
+    for (const Record& head : screen_.listenInhalt)
+        progress_.push_back(checklist::progress(checklist::gather(head.textOr("ViewID"), store_), store_));
     applyFilter();
     emit opened();
 }
@@ -37,7 +41,9 @@ void ViewsInGruppeBackend::applyFilter()
     for (std::size_t i : shown_) {
         const Record& head = screen_.listenInhalt[i];
         entries_.append(QVariantMap{{"ViewTitel", QString::fromStdString(head.textOr("ViewTitel"))},
-                                    {"ViewSubtitel", QString::fromStdString(head.textOr("ViewSubtitel"))}});
+                                    {"ViewSubtitel", QString::fromStdString(head.textOr("ViewSubtitel"))},
+                                    {"done", progress_[i].done},
+                                    {"total", progress_[i].total}});
     }
     emit entriesChanged();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "store/PersistentStore.h"
+#include "views/Checklist.h"
 #include "views/ViewsInGruppe.h"
 
 #include <QObject>
@@ -22,7 +23,7 @@ class ViewsInGruppeBackend : public QObject {
     Q_PROPERTY(double blankLineThickness READ blankLineThickness NOTIFY opened)
     Q_PROPERTY(double separatorThickness READ separatorThickness NOTIFY opened)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY entriesChanged)
-    // The entries that pass the search, each with its title and subtitle.
+    // The entries that pass the search, each with its title, subtitle and progress (done, total).
     Q_PROPERTY(QVariantList entries READ entries NOTIFY entriesChanged)
 
 public:
@@ -67,5 +68,6 @@ private:
     double separatorThickness_ = 0;
     QString searchText_;
     std::vector<std::size_t> shown_;
+    std::vector<checklist::Progress> progress_; // per entry of the whole list, as the screen opened
     QVariantList entries_;
 };

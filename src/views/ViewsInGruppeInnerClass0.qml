@@ -19,7 +19,9 @@ AbstractButton {
     implicitWidth: vGruppe.implicitWidth
     implicitHeight: vGruppe.implicitHeight
     Accessible.role: Accessible.Button
-    Accessible.name: modelData.ViewSubtitel ? modelData.ViewTitel + ", " + modelData.ViewSubtitel : modelData.ViewTitel
+    Accessible.name: (modelData.ViewSubtitel ? modelData.ViewTitel + ", " + modelData.ViewSubtitel : modelData.ViewTitel)
+                     + (hasProgress ? ", " + modelData.done + " von " + modelData.total + " erledigt" : "")
+    readonly property bool hasProgress: (modelData.total || 0) > 0
     // A screen reader's activation is a tap.
     Accessible.onPressAction: entry.clicked()
 
@@ -43,11 +45,34 @@ AbstractButton {
             topPadding: Theme.isTablet() ? 22 : 16
             bottomPadding: topPadding
             leftPadding: Theme.isTablet() ? 30 : 20
-            rightPadding: chevron.width + leftPadding
+            rightPadding: chevron.width + leftPadding + (entry.hasProgress ? ring.width + ring.gap : 0)
             font.family: Theme.regular
             font.pixelSize: Theme.size("Liste_Titel")
             color: Theme.text
             Accessible.ignored: true
+            // How far the checklist is done: "3/12" beside a small ring.
+            ProgressRing {
+                id: ring
+                objectName: "fortschritt"
+                visible: entry.hasProgress
+                readonly property real gap: ringSize * 0.6
+                anchors { right: chevron.left; rightMargin: gap; verticalCenter: parent.verticalCenter }
+                width: implicitWidth
+                height: implicitHeight
+                done: entry.modelData.done || 0
+                total: entry.modelData.total || 0
+                // As tall as the figures beside it.
+                ringSize: Math.round(Theme.size("Liste_Subtitel") * 1.05)
+                stroke: Math.max(4, Math.round(ringSize * 0.15))
+                spacing: ringSize * 0.35
+                font.family: Theme.regular
+                font.pixelSize: Theme.size("Liste_Subtitel")
+                textColor: done >= total ? Theme.accent : Theme.muted
+                color: Theme.accent
+                trackColor: Theme.chromeLine
+                pixelScale: App_Template.unitScale
+                Accessible.ignored: true
+            }
             Text {
                 id: chevron
                 anchors { right: parent.right; rightMargin: parent.leftPadding; verticalCenter: parent.verticalCenter }
