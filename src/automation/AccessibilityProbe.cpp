@@ -122,7 +122,10 @@ QAccessibleInterface* findNamed(QAccessibleInterface* iface, const QString& name
         QAccessibleInterface* child = iface->child(i);
         if (!child || !child->isValid() || child->state().invisible)
             continue;
-        if (child->text(QAccessible::Name) == name && (!mustAct || activatable(child)))
+        // A name may go on after a comma with what the entry adds ("Küche, 3 von 12 erledigt").
+        const QString spoken = child->text(QAccessible::Name);
+        const bool named = spoken == name || spoken.startsWith(name + QLatin1String(", "));
+        if (named && (!mustAct || activatable(child)))
             return child;
         if (QAccessibleInterface* found = findNamed(child, name, mustAct))
             return found;

@@ -74,7 +74,9 @@ def shown(node):
 
 def find(root, role, name):
     for node in shown(root):
-        if node.get_role_name() == role and node.get_name() == name:
+        # An entry's name may go on after a comma ("Küche, 3 von 12 erledigt").
+        spoken = node.get_name()
+        if node.get_role_name() == role and (spoken == name or spoken.startswith(name + ", ")):
             return node
     return None
 
