@@ -279,6 +279,12 @@ SqliteStoreBackend::OpenResult SqliteStoreBackend::checkSchema()
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         return sql.find(kTableNames[0]) != std::string::npos || sql.find(kTableNames[1]) != std::string::npos;
     };
+    // A file that holds anything at all but not our entries belongs to another app.
+    bool hasEntries = false;
+    for (const Object& object : objects)
+        hasEntries = hasEntries || (object.type == "table" && object.name == kTableNames[0]);
+    if (!objects.empty() && !hasEntries)
+        return OpenResult::Damaged;
     for (const Object& object : objects) {
         if (object.type == "table" && ours(object.name)) {
             code = sqlite3_prepare_v2(db_, "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?1)", -1,
