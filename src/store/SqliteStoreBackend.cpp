@@ -507,12 +507,6 @@ StoreCommit SqliteStoreBackend::commit(const std::vector<StoreChange>& changes, 
     long long version = -1;
     if (!dataVersion(version))
         return fail();
-    if (version != dataVersion_) {
-        OpenResult read = OpenResult::Ready;
-        result.refreshed = readEntries(read);
-        if (!result.refreshed)
-            return fail();
-    }
     for (const StoreChange& change : changes) {
         const int table = static_cast<int>(change.table);
         sqlite3_stmt* select = select_[table];
@@ -538,6 +532,13 @@ StoreCommit SqliteStoreBackend::commit(const std::vector<StoreChange>& changes, 
         sqlite3_reset(upsert);
         sqlite3_clear_bindings(upsert);
         if (code != SQLITE_DONE)
+            return fail();
+    }
+    if (version != dataVersion_) {
+        // Read after the writes, so it holds what memory must take: someone else's, and ours.
+        OpenResult read = OpenResult::Ready;
+        result.refreshed = readEntries(read);
+        if (!result.refreshed)
             return fail();
     }
     if (!exec(db_, "COMMIT"))
