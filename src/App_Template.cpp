@@ -86,7 +86,7 @@ void App_Template::watchStore()
         break;
     case PersistentStore::Health::Unreadable:
         notice = "Deine gespeicherten Haken und Notizen können gerade nicht gelesen werden. Die App versucht es "
-                 "weiter; was du inzwischen einträgst, geht nicht verloren.";
+                 "weiter und speichert danach auch, was du inzwischen einträgst.";
         break;
     case PersistentStore::Health::SaveFailed:
         notice = "Gerade kann nichts gespeichert werden. Deine Einträge bleiben erhalten, solange die App offen "

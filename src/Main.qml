@@ -74,20 +74,28 @@ Window {
                 }
             }
 
-            // Only while the store is in trouble: the user must know what is and is not kept.
-            Label {
-                objectName: "speicherHinweis"
-                visible: text !== ""
-                text: App_Template.speicherHinweis
+            // Only while the store is in trouble: the user must know what is and is not kept. The
+            // wrapper holds the notice alone, so the automation lists it beside the screen's items.
+            Item {
                 anchors { left: parent.left; right: parent.right; bottom: tabBar.top }
-                padding: 12
-                wrapMode: Text.Wrap
-                font.family: Theme.regular
-                font.pixelSize: Theme.size("tabBarLabel") * 1.3
-                color: "#4a3b12"
-                background: Rectangle { color: "#fdf3d8"; border.color: "#e6d3a0" }
-                Accessible.role: Accessible.AlertMessage
-                Accessible.name: text
+                height: notice.visible ? notice.implicitHeight : 0
+                z: 1
+                Label {
+                    id: notice
+                    objectName: "speicherHinweis"
+                    visible: text !== ""
+                    text: App_Template.speicherHinweis
+                    width: parent.width
+                    anchors.bottom: parent.bottom
+                    padding: 12
+                    wrapMode: Text.Wrap
+                    font.family: Theme.regular
+                    font.pixelSize: Theme.size("tabBarLabel") * 1.3
+                    color: "#4a3b12"
+                    background: Rectangle { color: "#fdf3d8"; border.color: "#e6d3a0" }
+                    Accessible.role: Accessible.AlertMessage
+                    Accessible.name: text
+                }
             }
 
             TabBar {
