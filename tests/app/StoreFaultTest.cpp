@@ -43,8 +43,13 @@ QString storedText(const QString& file, const std::string& key)
 {
     PersistentStore store = PersistentStore::openFile(file.toStdString());
     const auto value = store.read(key);
-    return value && std::holds_alternative<std::string>(*value) ? QString::fromStdString(std::get<std::string>(*value))
-                                                                : QString();
+    if (!value || !std::holds_alternative<std::string>(*value))
+        return {};
+    // Qt's decoder would drop a leading byte order mark, which is the point of one test.
+    const std::string& text = std::get<std::string>(*value);
+    if (text.starts_with("\xEF\xBB\xBF"))
+        return QChar(0xfeff) + QString::fromStdString(text.substr(3));
+    return QString::fromStdString(text);
 }
 
 // The key whose stored text is exactly text.
@@ -62,6 +67,36 @@ std::string keyHolding(const QString& file, const QString& text)
     sqlite3_finalize(statement);
     sqlite3_close(db);
     return key;
+}
+
+// Puts raw bytes under key, as another tool or a damaged write could leave them.
+void storeRaw(const QString& file, const std::string& key, const QByteArray& json)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(file.toUtf8().constData(), &db);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO entries(key, value) VALUES(?1, ?2)", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, 2, json.constData(), static_cast<int>(json.size()), SQLITE_TRANSIENT);
+    sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
+QByteArray setAsideValue(const QString& file, const std::string& key)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(file.toUtf8().constData(), &db);
+    sqlite3_stmt* statement = nullptr;
+    QByteArray value;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM set_aside WHERE key = ?1", -1, &statement, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(statement) == SQLITE_ROW)
+            value = QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, 0)), sqlite3_column_bytes(statement, 0));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return value;
 }
 
 // The garden checklist: its tick boxes and its notes field, as lines of the screen.
@@ -272,6 +307,48 @@ private slots:
         QVERIFY(!QFile::exists(store_ + "-wal"));
         QVERIFY(!QFile::exists(store_ + "-shm"));
         QCOMPARE(storedText(store_, noteKey_), QString("Aus der Sicherung"));
+    }
+
+    // Before: a note with one bad code unit read as empty and the next keystroke replaced it; a
+    // leading byte order mark was gone after a restart.
+    void badCodeUnitsAndAByteOrderMarkSurvive()
+    {
+        struct Case {
+            const char* name;
+            QByteArray stored;
+            QString shown;
+            bool setAside;
+        };
+        const Case cases[] = {
+            {"lone surrogate escape", "\"Tisch\\ud83dkante\"", QString("Tisch") + QChar(0xfffd) + "kante", true},
+            {"invalid UTF-8 byte", "\"Steck\xff" "dose\"", QString("Steck") + QChar(0xfffd) + "dose", true},
+            {"leading byte order mark", "\"\xef\xbb\xbf" "Notiz\"", QChar(0xfeff) + QString("Notiz"), false},
+        };
+        // Qt's JSON reader drops a byte order mark from the dump's texts; the file keeps what the
+        // field held, so it tells whether the mark was shown.
+        const auto withoutMark = [](QString text) { return text.remove(QChar(0xfeff)); };
+        for (const Case& c : cases) {
+            prepare();
+            if (QTest::currentTestFailed())
+                return;
+            storeRaw(store_, noteKey_, c.stored);
+            {
+                Session app(store_, kDevice);
+                const Garden garden = openGarden(app);
+                QVERIFY2(noteShown(app.dump(), garden) == withoutMark(c.shown), c.name);
+                bringIntoView(app, garden.notes);
+                QVERIFY(done(app.send("type " + garden.field() + " !")));
+                QCOMPARE(app.quit(), 0);
+            }
+            QVERIFY2(storedText(store_, noteKey_) == c.shown + "!", c.name);
+            QVERIFY2(setAsideValue(store_, noteKey_) == (c.setAside ? c.stored : QByteArray()), c.name);
+            Session again(store_, kDevice);
+            const Garden garden = openGarden(again);
+            bringIntoView(again, garden.notes);
+            QVERIFY(done(again.send("type " + garden.field() + " ?")));
+            QCOMPARE(again.quit(), 0);
+            QVERIFY2(storedText(store_, noteKey_) == c.shown + "!?", c.name);
+        }
     }
 };
 
