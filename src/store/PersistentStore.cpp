@@ -208,10 +208,10 @@ public:
 
     void write(std::string_view key, const StoreValue& value, StoreTable table, bool note)
     {
-        Entry& entry = entriesOf(table)[std::string(key)];
-        entry.json = storevalue::encode(value);
-        entry.dirty = true;
-        entry.note = note;
+        auto [it, inserted] = entriesOf(table).try_emplace(std::string(key));
+        it->second.json = storevalue::encode(value);
+        it->second.note = note;
+        markChanged(table, it->first, it->second);
     }
 
     bool save()
@@ -223,10 +223,11 @@ public:
         // A second round follows a file that was lost, or that lacks entries memory holds.
         for (int attempt = 0; attempt < 3; ++attempt) {
             std::vector<StoreChange> changes;
-            for (StoreTable table : kTables)
-                for (const auto& [key, entry] : entriesOf(table))
-                    if (entry.dirty)
-                        changes.push_back(StoreChange{table, key, entry.base, entry.json, entry.setAside});
+            changes.reserve(changed_.size());
+            for (const auto& [table, key] : changed_) {
+                const Entry& entry = entriesOf(table).at(key);
+                changes.push_back(StoreChange{table, key, entry.base, entry.json, entry.setAside});
+            }
             if (changes.empty()) {
                 health_ = Health::Ok;
                 return true;
@@ -256,6 +257,7 @@ public:
                 entry.setAside.reset();
                 entry.dirty = false;
             }
+            changed_.clear();
             if (result.refreshed) {
                 takeFromFile(*result.refreshed);
                 if (unsavedCount() > 0)
@@ -270,11 +272,7 @@ public:
 
     std::size_t unsavedCount() const
     {
-        std::size_t count = 0;
-        for (StoreTable table : kTables)
-            for (const auto& [key, entry] : entriesOf(table))
-                count += entry.dirty ? 1 : 0;
-        return count;
+        return changed_.size();
     }
 
     Health health() const { return health_; }
@@ -345,7 +343,7 @@ private:
             for (auto& [key, entry] : entriesOf(table))
                 if (!inFile[static_cast<std::size_t>(table)].contains(key)) {
                     entry.base.reset();
-                    entry.dirty = true;
+                    markChanged(table, key, entry);
                 }
     }
 
@@ -361,11 +359,20 @@ private:
         return true;
     }
 
+    // Keeps the changed entries in a list of their own, so a save costs what changed, not the store.
+    void markChanged(StoreTable table, const std::string& key, Entry& entry)
+    {
+        if (!entry.dirty)
+            changed_.emplace_back(table, key);
+        entry.dirty = true;
+    }
+
     Entries& entriesOf(StoreTable table) { return entries_[static_cast<std::size_t>(table)]; }
     const Entries& entriesOf(StoreTable table) const { return entries_[static_cast<std::size_t>(table)]; }
 
     std::unique_ptr<StoreBackend> backend_;
     std::array<Entries, kTables.size()> entries_;
+    std::vector<std::pair<StoreTable, std::string>> changed_;
     bool loaded_ = false;
     Health health_ = Health::Ok;
     std::uint64_t fileChanges_ = 0;
