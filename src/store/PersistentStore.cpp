@@ -187,7 +187,8 @@ class PersistentStore::Content {
 public:
     explicit Content(std::unique_ptr<StoreBackend> backend) : backend_(std::move(backend))
     {
-        load();
+        if (!load())
+            health_ = Health::Unreadable;
         // The first read fills memory; only later reads change what a screen already showed.
         fileChanges_ = 0;
     }
@@ -217,7 +218,8 @@ public:
     bool save()
     {
         if (!loaded_ && !load()) {
-            health_ = Health::Unreadable;
+            // Once the file was read, memory shows its content: what fails now is keeping changes.
+            health_ = everLoaded_ ? Health::SaveFailed : Health::Unreadable;
             return false;
         }
         // A second round follows a file that was lost, or that lacks entries memory holds.
@@ -350,12 +352,11 @@ private:
     bool load()
     {
         auto durable = backend_->readAll();
-        if (!durable) {
-            health_ = Health::Unreadable;
+        if (!durable)
             return false;
-        }
         takeFromFile(*durable);
         loaded_ = true;
+        everLoaded_ = true;
         return true;
     }
 
@@ -374,6 +375,7 @@ private:
     std::array<Entries, kTables.size()> entries_;
     std::vector<std::pair<StoreTable, std::string>> changed_;
     bool loaded_ = false;
+    bool everLoaded_ = false;
     Health health_ = Health::Ok;
     std::uint64_t fileChanges_ = 0;
 };

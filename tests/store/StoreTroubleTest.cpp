@@ -445,7 +445,8 @@ TEST(StorePermissions, OnlyARegularFileIsOpened)
     TempDir dir;
     const fs::path fifo = dir.path() / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
-    for (const fs::path& path : {dir.path(), fifo}) {
+    // The device would have got world-readable journals beside it.
+    for (const fs::path& path : {dir.path(), fifo, fs::path("/dev/null")}) {
         SCOPED_TRACE(path.string());
         PersistentStore store = PersistentStore::openFile(path);
         store.write("a", std::string("1"));
