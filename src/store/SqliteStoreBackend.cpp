@@ -178,6 +178,8 @@ void SqliteStoreBackend::close()
         sqlite3_finalize(statement);
         statement = nullptr;
     }
+    sqlite3_finalize(version_);
+    version_ = nullptr;
     dataVersion_ = -1;
     if (db_) {
         sqlite3_close_v2(db_);
@@ -228,11 +230,13 @@ bool SqliteStoreBackend::stillOurs() const
 
 bool SqliteStoreBackend::dataVersion(long long& version)
 {
-    sqlite3_stmt* statement = nullptr;
-    int code = sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &statement, nullptr);
-    if (code == SQLITE_OK && (code = sqlite3_step(statement)) == SQLITE_ROW)
-        version = sqlite3_column_int64(statement, 0);
-    sqlite3_finalize(statement);
+    // Prepared once per connection: every save asks.
+    if (!version_ && sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &version_, nullptr) != SQLITE_OK)
+        return false;
+    const int code = sqlite3_step(version_);
+    if (code == SQLITE_ROW)
+        version = sqlite3_column_int64(version_, 0);
+    sqlite3_reset(version_);
     return code == SQLITE_ROW;
 }
 

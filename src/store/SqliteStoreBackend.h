@@ -60,6 +60,7 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_[2] = {nullptr, nullptr};
     sqlite3_stmt* select_[2] = {nullptr, nullptr};
+    sqlite3_stmt* version_ = nullptr;
     Companions companions_;
     unsigned long long device_ = 0, inode_ = 0;
     long long dataVersion_ = -1;
