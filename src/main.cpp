@@ -87,8 +87,8 @@ bool parseDevice(const QString& text, DeviceInfo& device)
 
 QString defaultStorePath()
 {
+    // The store creates the missing folders itself, owner-only.
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(dir);
     return dir + "/wiegenwacht.sqlite";
 }
 
