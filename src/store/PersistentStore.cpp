@@ -335,7 +335,8 @@ private:
                 continue;
             }
             std::string value = lenientJson(raw.json);
-            if (inserted || entry.json != value)
+            // The frame's navigation state is read once at start; no screen shows it.
+            if ((inserted || entry.json != value) && raw.table == StoreTable::App)
                 ++fileChanges_;
             entry.setAside = value != raw.json ? std::optional(raw.json) : std::nullopt;
             entry.json = std::move(value);

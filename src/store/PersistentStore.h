@@ -49,7 +49,7 @@ public:
     bool save();
 
     Health health() const;
-    // Counts the times memory took values from the file that differ from what it showed (a late
+    // Counts the times memory took app entries from the file that differ from what it showed (a late
     // first read, another writer, a merged note); a screen built before a change shows stale values.
     std::uint64_t fileChanges() const;
 
