@@ -135,6 +135,8 @@ void App_Template::initialise()
     for (int tab = 1; tab <= NavigationState::kTabs; ++tab)
         if (!saved.stacks[tab - 1].empty())
             stacks_[tab - 1] = saved.stacks[tab - 1];
+    // The notice stands from the first frame on, not from the first retry.
+    watchStore();
 }
 
 void App_Template::applyStyles()

@@ -6,9 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <sqlite3.h>
+
+#include <csignal>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -99,6 +104,32 @@ QByteArray setAsideValue(const QString& file, const std::string& key)
     return value;
 }
 
+// A small file system of its own, to turn read-only under the app. Needs root; unmounted on destruction.
+class Tmpfs {
+public:
+    explicit Tmpfs(const QString& dir) : dir_(dir.toUtf8())
+    {
+        mounted_ = ::geteuid() == 0 && QDir().mkpath(dir) && ::mount("tmpfs", dir_.constData(), "tmpfs", 0, kOptions) == 0;
+    }
+    ~Tmpfs()
+    {
+        if (mounted_)
+            ::umount2(dir_.constData(), MNT_DETACH);
+    }
+    Tmpfs(const Tmpfs&) = delete;
+    Tmpfs& operator=(const Tmpfs&) = delete;
+    bool mounted() const { return mounted_; }
+    bool remount(bool readOnly)
+    {
+        return ::mount("tmpfs", dir_.constData(), "tmpfs", MS_REMOUNT | (readOnly ? MS_RDONLY : 0), kOptions) == 0;
+    }
+
+private:
+    static constexpr const char* kOptions = "size=4m,mode=0700";
+    QByteArray dir_;
+    bool mounted_ = false;
+};
+
 // The garden checklist: its tick boxes and its notes field, as lines of the screen.
 struct Garden {
     QList<int> boxes;
@@ -187,6 +218,7 @@ private slots:
         Lock lock(store_, true);
         QVERIFY(lock.held());
         Session app(store_, kDevice);
+        QVERIFY2(notice(app.dump()).contains("nicht gelesen"), "the notice stands from the start");
         const Garden garden = openGarden(app);
         QJsonObject dump = app.dump();
         QVERIFY2(notice(dump).contains("nicht gelesen"), qPrintable(notice(dump)));
@@ -349,6 +381,58 @@ private slots:
             QCOMPARE(again.quit(), 0);
             QVERIFY2(storedText(store_, noteKey_) == c.shown + "!?", c.name);
         }
+    }
+
+    // Before: a journal without its shared-memory file on a read-only disk made the store look
+    // empty, and a note typed then replaced the stored one once the disk was writable again.
+    void journalWithoutSharedMemoryOnAReadOnlyDiskIsReadOnceWritable()
+    {
+        const QString mountPoint = dir_.filePath("rodisk");
+        Tmpfs disk(mountPoint);
+        if (!disk.mounted())
+            QSKIP("mounting a small file system needs root and a tmpfs");
+        store_ = mountPoint + "/wiegenwacht.sqlite";
+        {
+            Session app(store_, kDevice);
+            const Garden garden = openGarden(app);
+            bringIntoView(app, garden.notes);
+            QVERIFY(done(app.send("type " + garden.field() + " Originalnotiz")));
+            QCOMPARE(app.quit(), 0);
+        }
+        noteKey_ = keyHolding(store_, "Originalnotiz");
+        QVERIFY(!noteKey_.empty());
+        {
+            // Killed with the newest note still in the journal.
+            Session app(store_, kDevice);
+            const Garden garden = openGarden(app);
+            tap(app, garden.boxes[0], garden.box(0));
+            bringIntoView(app, garden.notes);
+            QVERIFY(done(app.send("type " + garden.field() + " neu")));
+            app.end(SIGKILL);
+        }
+        QVERIFY(QFileInfo(store_ + "-wal").size() > 0);
+        QFile::remove(store_ + "-shm");
+        // The killed process's files may take a moment to be let go.
+        bool readOnly = false;
+        for (int i = 0; i < 50 && !(readOnly = disk.remount(true)); ++i)
+            QThread::msleep(100);
+        QVERIFY2(readOnly, strerror(errno));
+
+        Session app(store_, kDevice);
+        const Garden garden = openGarden(app);
+        QVERIFY2(notice(app.dump()).contains("nicht gelesen"), qPrintable(notice(app.dump())));
+        bringIntoView(app, garden.notes);
+        QVERIFY(done(app.send("type " + garden.field() + " XY")));
+        QVERIFY(disk.remount(false));
+        QVERIFY(done(app.send("wait 2600")));
+        const QJsonObject dump = app.dump();
+        QCOMPARE(notice(dump), QString());
+        const QString merged =
+            "Originalnotizneu" + QString::fromStdString(std::string(PersistentStore::kNoteMarker)) + "XY";
+        QCOMPARE(noteShown(dump, garden), merged);
+        QVERIFY(ticked(dump, garden, 0));
+        QCOMPARE(app.quit(), 0);
+        QCOMPARE(storedText(store_, noteKey_), merged);
     }
 };
 
