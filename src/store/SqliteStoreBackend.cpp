@@ -43,11 +43,12 @@ void createPrivateFolders(const std::filesystem::path& folder)
 }
 
 // Owner-only, whatever mode an older run, another tool or the umask left: the journals hold notes.
+// Only takes bits away: a file the user made unreadable stays so.
 void tighten(const std::filesystem::path& path)
 {
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 07777) != 0600)
-        ::chmod(path.c_str(), 0600);
+    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 07777 & ~0600u) != 0)
+        ::chmod(path.c_str(), info.st_mode & 0600u);
 }
 
 // Creates the file owner-only before SQLite sees it; SQLite gives its WAL and shared-memory files

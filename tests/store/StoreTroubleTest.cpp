@@ -7,6 +7,8 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -168,27 +170,57 @@ TEST_F(StoreTrouble, SameEntryChangedByTwoWriters)
     }
 }
 
-// Before: a store locked at start looked empty, and a note typed then replaced the stored one.
+// Before: a store locked or without read permission at start looked empty, and a note typed then
+// replaced the stored one.
 TEST_F(StoreTrouble, UnreadableAtStartIsReadLaterAndWhatWasDoneMeanwhileIsAddedByTheMergeRule)
 {
-    ExclusiveLock lock(file);
-    ASSERT_TRUE(lock.held());
-    PersistentStore store = PersistentStore::openFile(file);
-    EXPECT_EQ(store.health(), PersistentStore::Health::Unreadable);
-    EXPECT_EQ(textAt(store, "Garten900"), "<none>");
-    store.writeNote("Garten900", "XY");
-    store.write("Garten030", std::string("1"));
-    EXPECT_FALSE(store.save());
-    EXPECT_EQ(store.health(), PersistentStore::Health::Unreadable);
+    struct Case {
+        const char* name;
+        std::function<std::function<void()>()> block; // blocks reading; gives what unblocks it
+    };
+    const fs::path& path = file;
+    const Case cases[] = {
+        {"locked against readers",
+         [&] {
+             auto lock = std::make_shared<ExclusiveLock>(path);
+             EXPECT_TRUE(lock->held());
+             return [lock] { lock->release(); };
+         }},
+        {"no read permission",
+         [&] {
+             ::chmod(path.c_str(), 0);
+             return [&] { ::chmod(path.c_str(), 0600); };
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (std::string(c.name) == "no read permission" && ::geteuid() == 0)
+            continue; // root reads whatever the mode says
+        {
+            // Closed before the lock, which must be the only connection.
+            PersistentStore reset = PersistentStore::openFile(file);
+            reset.write("Garten030", std::string("0"));
+            reset.write("Garten900", std::string("Originalnotiz"));
+            ASSERT_TRUE(reset.save());
+        }
+        const auto unblock = c.block();
+        PersistentStore store = PersistentStore::openFile(file);
+        EXPECT_EQ(store.health(), PersistentStore::Health::Unreadable);
+        EXPECT_EQ(textAt(store, "Garten900"), "<none>");
+        store.writeNote("Garten900", "XY");
+        store.write("Garten030", std::string("1"));
+        EXPECT_FALSE(store.save());
+        EXPECT_EQ(store.health(), PersistentStore::Health::Unreadable);
 
-    lock.release();
-    ASSERT_TRUE(store.save());
-    EXPECT_EQ(store.health(), PersistentStore::Health::Ok);
-    EXPECT_GT(store.fileChanges(), 0u);
-    EXPECT_EQ(textAt(store, "Garten010"), "1");
-    EXPECT_EQ(textAt(store, "Garten030"), "1");
-    EXPECT_EQ(textAt(store, "Garten900"), note("Originalnotiz", "XY"));
-    EXPECT_EQ(textAt(PersistentStore::openFile(file), "Garten900"), note("Originalnotiz", "XY"));
+        unblock();
+        ASSERT_TRUE(store.save());
+        EXPECT_EQ(store.health(), PersistentStore::Health::Ok);
+        EXPECT_GT(store.fileChanges(), 0u);
+        EXPECT_EQ(textAt(store, "Garten010"), "1");
+        EXPECT_EQ(textAt(store, "Garten030"), "1");
+        EXPECT_EQ(textAt(store, "Garten900"), note("Originalnotiz", "XY"));
+        EXPECT_EQ(textAt(PersistentStore::openFile(file), "Garten900"), note("Originalnotiz", "XY"));
+    }
 }
 
 // Before: writes after a delete went to the unlinked file and vanished.
