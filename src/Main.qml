@@ -62,7 +62,7 @@ Window {
             // Pages are anchored, not laid out later, so a screen has its size the moment it is built.
             Item {
                 id: tabs
-                anchors { top: parent.top; left: parent.left; right: parent.right; bottom: tabBar.top }
+                anchors { top: parent.top; left: parent.left; right: parent.right; bottom: noticeBar.top }
                 Repeater {
                     model: 6
                     TabPage {
@@ -75,11 +75,12 @@ Window {
             }
 
             // Only while the store is in trouble: the user must know what is and is not kept. The
-            // wrapper holds the notice alone, so the automation lists it beside the screen's items.
+            // screens give it room rather than lie under it. The wrapper holds the notice alone, so
+            // the automation lists it beside the screen's items.
             Item {
+                id: noticeBar
                 anchors { left: parent.left; right: parent.right; bottom: tabBar.top }
                 height: notice.visible ? notice.implicitHeight : 0
-                z: 1
                 Label {
                     id: notice
                     objectName: "speicherHinweis"
