@@ -14,6 +14,8 @@ Item {
     property string titleAlign: "center"
     default property alias actions: actionGruppe.data
     property alias navigation: navigationGruppe.data
+    // The emergency button stands first in the action area of every screen but the emergency screen.
+    property bool showNotfall: true
     // Content shown in place of the title text; the app's screens give none.
     property alias titleContent: titleGruppe.data
     // Which areas have content, in the words the skin reads.
@@ -22,6 +24,7 @@ Item {
                                         + (actionGruppe.children.length > 0 ? "Action" : "")
 
     width: parent ? parent.width : 0
+    function focusTitle() { titleDisplay.forceActiveFocus() }
     implicitWidth: skin.measured.width
     implicitHeight: skin.measured.height
     height: implicitHeight
@@ -101,6 +104,13 @@ Item {
             id: actionGruppe
             objectName: "actionGruppe"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            ActionButton {
+                objectName: "iconNotfall"
+                iconName: "Icon_Notfall"
+                text: "Notfall"
+                visible: bar.showNotfall
+                onClicked: App_Template.openNotfall()
+            }
         }
     }
     TitleDisplayComponent {

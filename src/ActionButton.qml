@@ -25,4 +25,6 @@ AbstractButton {
     }
     Accessible.role: Accessible.Button
     Accessible.name: text
+    // A screen reader's activation is a tap.
+    Accessible.onPressAction: control.clicked()
 }

@@ -5,6 +5,7 @@
 #include "Content/MetadatenHandler.h"
 #include "Content/ToolKit.h"
 #include "Content/ViewHandler.h"
+#include "views/Notfall.h"
 #include "views/QtRecord.h"
 #include "views/StandardViewBackend.h"
 
@@ -233,6 +234,11 @@ void App_Template::pop(int tab)
         return;
     stacks_[tab - 1].pop_back();
     emit stackChanged(tab);
+}
+
+void App_Template::openNotfall()
+{
+    push(currentTab_, Notfall::viewData());
 }
 
 void App_Template::openUrl(const std::string& url)

@@ -93,6 +93,8 @@ public:
 
     void push(int tab, Record viewData) override;
     Q_INVOKABLE void pop(int tab) override;
+    // The emergency screen on top of the tab shown.
+    Q_INVOKABLE void openNotfall();
     void openUrl(const std::string& url) override;
     const std::string& manufacturer() const override { return device_.manufacturer; }
     PersistentStore& store() override { return store_; }

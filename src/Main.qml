@@ -17,6 +17,23 @@ Window {
     readonly property var tabIcons: ["Tab_Buchstabe", "Tab_Haus", "Tab_ZaunHaus", "Tab_Ausrufezeichen", "Tab_Pflanze", "Tab_Stern"]
     readonly property var tabNames: ["Startseite", "Drinnen", "Draußen", "Tipps", "Giftpflanzen", "Weitere Apps des Herstellers"]
 
+    // The focus to the title of the screen shown, or to the host when it has none.
+    function focusScreen() {
+        for (let i = 0; i < tabs.children.length; ++i) {
+            const page = tabs.children[i]
+            if (!page.isTabPage || !page.current || !page.screen)
+                continue
+            for (let j = 0; j < page.screen.children.length; ++j) {
+                const part = page.screen.children[j]
+                if (part.objectName === "actionBar") {
+                    part.focusTitle()
+                    return
+                }
+            }
+        }
+        host.forceActiveFocus()
+    }
+
     function goBack() {
         for (let i = 0; i < tabs.children.length; ++i) {
             const page = tabs.children[i]
@@ -33,12 +50,14 @@ Window {
         focus: true
         Keys.onBackPressed: window.goBack()
         Keys.onEscapePressed: window.goBack()
-        Component.onCompleted: forceActiveFocus()
-        // A new screen takes the place of the one that had the focus: the keys come back here.
+        Component.onCompleted: { forceActiveFocus(); Qt.callLater(window.focusScreen) }
+        // A new screen takes the place of the one that had the focus: once the tab has built it, the
+        // focus goes to its title, so a screen reader says where the user now is. Keys the title does
+        // not take still reach here.
         Connections {
             target: App_Template
-            function onStackChanged() { host.forceActiveFocus() }
-            function onCurrentTabChanged() { host.forceActiveFocus() }
+            function onStackChanged() { Qt.callLater(window.focusScreen) }
+            function onCurrentTabChanged() { Qt.callLater(window.focusScreen) }
         }
         width: App_Template.hostWidth
         height: App_Template.hostHeight
@@ -106,6 +125,7 @@ Window {
                 height: Theme.isTablet() ? 140 : 100
                 font.family: Theme.regular
                 font.pixelSize: Theme.size("tabBarLabel")
+                Accessible.name: "Bereiche"
                 // The tabs take the bar's whole height from the bar; a tab of its own height would be
                 // centred on its content and stand out above the bar.
                 contentHeight: height
@@ -126,8 +146,12 @@ Window {
                         icon.width: Math.round(tabBar.height * 0.45)
                         icon.height: Math.round(tabBar.height * 0.45)
                         Accessible.name: window.tabNames[index]
+                        // The shown tab is the selected page of the bar, not a ticked box.
+                        Accessible.selectable: true
+                        Accessible.selected: checked
                         // Tapping the shown tab again takes it back to its first screen.
                         onClicked: App_Template.tapTab(index + 1)
+                        Accessible.onPressAction: clicked()
                     }
                 }
             }
@@ -146,6 +170,7 @@ Window {
             Text {
                 anchors.centerIn: parent
                 text: "Anzeige"
+                textFormat: Text.PlainText
                 font.family: Theme.regular
                 font.pixelSize: parent.height * 0.4
                 color: Theme.muted

@@ -12,7 +12,8 @@ Item {
 
     function componentFor(kind) {
         return kind === "ViewsInGruppe" ? groupComponent
-             : kind === "StandardView_Giftpflanzen" ? plantComponent : contentComponent
+             : kind === "StandardView_Giftpflanzen" ? plantComponent
+             : kind === "Notfall" ? notfallComponent : kind === "Suche" ? searchComponent : contentComponent
     }
     function rebuild() {
         if (screen) {
@@ -40,4 +41,6 @@ Item {
     Component { id: contentComponent; StandardView {} }
     Component { id: groupComponent; ViewsInGruppe {} }
     Component { id: plantComponent; StandardView_Giftpflanzen {} }
+    Component { id: notfallComponent; Notfall {} }
+    Component { id: searchComponent; Suche {} }
 }

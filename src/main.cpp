@@ -1,6 +1,8 @@
 // The desktop entry point: a simulated device from the command line, the store file, and the two
 // unattended modes (screenshots and scripts) that tests and tools use.
+#include "AccessibleItems.h"
 #include "App_Template.h"
+#include "StorePath.h"
 #include "assets/AssetPaths.h"
 #include "platform/AddressOpener.h"
 #include "automation/Automation.h"
@@ -12,9 +14,11 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -28,6 +32,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -40,24 +45,54 @@ namespace {
 
 int signalPipe[2] = {-1, -1};
 
-void onTerminate(int)
+void onEndSignal(int)
 {
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(signalPipe[0], &byte, 1);
 }
 
-// SIGTERM closes the app as a user would, so the navigation state is saved.
-void closeOnTerminate(QQuickWindow& window)
+// SIGTERM, SIGINT and SIGHUP are caught from the start, so one that comes while the app starts (or
+// while the main thread is busy) waits for the event loop instead of ending the app half-saved.
+void catchEndSignals()
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalPipe) != 0)
         return;
-    auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &window);
-    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] { window.close(); });
     struct sigaction action {};
-    action.sa_handler = onTerminate;
+    action.sa_handler = onEndSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(signal, &action, nullptr);
+}
+
+// A caught end signal closes the window as a user would, so the navigation state is saved.
+void closeOnEndSignal(QQuickWindow& window)
+{
+    if (signalPipe[1] < 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &window);
+    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+        char bytes[16];
+        [[maybe_unused]] const auto read = ::read(signalPipe[1], bytes, sizeof bytes);
+        window.close();
+    });
+}
+
+// Qt's plugins come from its own installation only: a folder beside the binary (or one named in the
+// environment) must not slip a native plugin into the app. Qt adds the binary's folder while the
+// application object is built, before the platform plugin loads, and then takes away again what
+// was removed from the paths it had computed before; so that folder is made one of those first.
+void keepPluginsToQt()
+{
+    const QString binaryFolder = QFileInfo(QFileInfo("/proc/self/exe").canonicalFilePath()).path();
+    const QByteArray environment = qgetenv("QT_PLUGIN_PATH");
+    qputenv("QT_PLUGIN_PATH", QFile::encodeName(binaryFolder));
+    QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({QLibraryInfo::path(QLibraryInfo::PluginsPath)});
+    if (environment.isNull())
+        qunsetenv("QT_PLUGIN_PATH");
+    else
+        qputenv("QT_PLUGIN_PATH", environment);
 }
 
 void loadFonts()
@@ -72,6 +107,11 @@ void loadFonts()
     skins::installButtonLabelFamily("Roboto");
 }
 
+// From an old desktop monitor to beyond the densest phone: outside, the window's design units collapse
+// to a few pixels or grow past any screen.
+constexpr double kLeastDpi = 72;
+constexpr double kMostDpi = 1000;
+
 bool parseDevice(const QString& text, DeviceInfo& device)
 {
     static const QRegularExpression pattern("^(\\d+)x(\\d+)@(\\d+(?:\\.\\d+)?)$");
@@ -81,8 +121,8 @@ bool parseDevice(const QString& text, DeviceInfo& device)
     device.widthPx = match.captured(1).toDouble();
     device.heightPx = match.captured(2).toDouble();
     device.dpi = match.captured(3).toDouble();
-    return device.widthPx >= 1 && device.heightPx >= 1 && device.dpi >= 1 && device.widthPx <= 10000
-           && device.heightPx <= 10000;
+    return device.widthPx >= 1 && device.heightPx >= 1 && device.dpi >= kLeastDpi && device.dpi <= kMostDpi
+           && device.widthPx <= 10000 && device.heightPx <= 10000;
 }
 
 QString defaultStorePath()
@@ -106,6 +146,8 @@ int main(int argc, char* argv[])
 {
     QGuiApplication::setApplicationName("wiegenwacht");
     QGuiApplication::setOrganizationName("Morvanta Apps");
+    catchEndSignals();
+    keepPluginsToQt();
     QGuiApplication application(argc, argv);
     // Without a GPU, as in CI, the software renderer draws exactly the same picture.
     if (QGuiApplication::platformName() == "offscreen" && qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
@@ -129,7 +171,8 @@ int main(int argc, char* argv[])
 
     DeviceInfo device;
     if (!parseDevice(parser.value(deviceOption), device)) {
-        QTextStream(stderr) << "--device wants WIDTHxHEIGHT@DPI, e.g. 1080x1920@480\n";
+        QTextStream(stderr) << "--device wants WIDTHxHEIGHT@DPI, e.g. 1080x1920@480, with 1 to 10000 pixels each way and "
+                            << kLeastDpi << " to " << kMostDpi << " dpi; not \"" << parser.value(deviceOption) << "\"\n";
         return 2;
     }
     device.manufacturer = parser.value(manufacturerOption).toStdString();
@@ -137,7 +180,18 @@ int main(int argc, char* argv[])
 
     std::optional<QStringList> script;
     const bool scripted = parser.isSet(scriptOption);
-    const bool fromStdin = parser.value(scriptOption) == "-";
+    bool fromStdin = parser.value(scriptOption) == "-";
+    int scriptInput = STDIN_FILENO;
+    // A FIFO (or another stream) is read as its commands arrive, as stdin is.
+    if (scripted && !fromStdin && QFileInfo::exists(parser.value(scriptOption))
+        && !QFileInfo(parser.value(scriptOption)).isFile()) {
+        scriptInput = ::open(QFile::encodeName(parser.value(scriptOption)).constData(), O_RDONLY | O_CLOEXEC);
+        if (scriptInput < 0) {
+            QTextStream(stderr) << "cannot read the script " << parser.value(scriptOption) << "\n";
+            return 2;
+        }
+        fromStdin = true;
+    }
     if (scripted && !fromStdin) {
         script = readScript(parser.value(scriptOption));
         if (!script) {
@@ -157,6 +211,10 @@ int main(int argc, char* argv[])
     loadFonts();
 
     const QString storePath = parser.isSet(storeOption) ? parser.value(storeOption) : defaultStorePath();
+    if (const QString problem = storepath::problem(storePath); !problem.isEmpty()) {
+        QTextStream(stderr) << "cannot keep the store in " << storePath << ": " << problem << "\n";
+        return 2;
+    }
     PersistentStore store = PersistentStore::openFile(storePath.toStdString());
 
     QTextStream out(stdout);
@@ -181,7 +239,10 @@ int main(int argc, char* argv[])
 
     QQuickStyle::setStyle("WiegenwachtSkins");
     QQmlApplicationEngine engine;
+    // The app's own modules are compiled in; a qmldir beside the binary must not take them over.
+    engine.setImportPathList({"qrc:/", QLibraryInfo::path(QLibraryInfo::QmlImportsPath)});
     engine.addImageProvider(TintedIcons::kProviderId, new TintedIcons);
+    installAccessibleItems();
     engine.load(QUrl("qrc:/Wiegenwacht/Main.qml"));
     if (engine.rootObjects().isEmpty())
         return 1;
@@ -192,8 +253,8 @@ int main(int argc, char* argv[])
     if (screenshots)
         scriptedAds.receive(SimulatedAdService::kBannerHeight);
 
-    closeOnTerminate(*window);
-    // Closing the window, quitting and SIGTERM all end the event loop here, with the screens still alive.
+    closeOnEndSignal(*window);
+    // Closing the window, quitting and the end signals all end the event loop here, with the screens still alive.
     if (!screenshots)
         QObject::connect(&application, &QCoreApplication::aboutToQuit, &app, [&app] { app.saveNavigationState(); });
 
@@ -220,7 +281,7 @@ int main(int argc, char* argv[])
         return result;
     }
     if (scripted) {
-        automation = fromStdin ? std::make_unique<Automation>(*window, app, scriptedAds, out)
+        automation = fromStdin ? std::make_unique<Automation>(*window, app, scriptedAds, out, scriptInput)
                                : std::make_unique<Automation>(*window, app, scriptedAds, *script, out);
         automation->start();
     }

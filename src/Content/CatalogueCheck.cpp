@@ -1,5 +1,6 @@
 #include "Content/CatalogueCheck.h"
 
+#include "Content/DataFiles.h"
 #include "Content/MetadatenHandler.h"
 #include "Content/ViewHandler.h"
 
@@ -10,7 +11,8 @@
 namespace cataloguecheck {
 namespace {
 
-const char* const kFixedKeys[] = {"geraeteKlasse", "systemSprache", "manuelleSprache", "bewertungsStatus"};
+const char* const kFixedKeys[] = {"geraeteKlasse", "systemSprache", "manuelleSprache", "bewertungsStatus",
+                                   NotfallDaten::kRegionKey.data()};
 
 void checkFields(const RecordList& records, const std::vector<std::string>& known, const std::string& table,
                  std::vector<std::string>& out)
@@ -139,6 +141,46 @@ void checkLanguage(const Catalogue& catalogue, const std::string& language, cons
 
 } // namespace
 
+std::vector<std::string> notfallFindings(const NotfallDaten& data)
+{
+    std::vector<std::string> out;
+    const auto number = [&out](const std::string& where, const std::string& tel) {
+        if (!NotfallDaten::isDialable(tel))
+            out.push_back(where + ": \"" + tel + "\" is not a dialable number");
+    };
+    if (data.regionen.empty())
+        out.push_back("notfall: no regions");
+    number("notfall.notruf112", data.notruf112Tel);
+    for (const NotfallRegion& region : data.regionen) {
+        int served = 0;
+        for (const Giftnotruf& zentrale : data.zentralen)
+            served += static_cast<int>(std::count(zentrale.regionen.begin(), zentrale.regionen.end(), region.id));
+        if (served != 1)
+            out.push_back("notfall.regionen." + region.id + ": served by " + std::to_string(served)
+                          + " centres, not one");
+        if (data.regionIndex(region.id) != &region - data.regionen.data())
+            out.push_back("notfall.regionen." + region.id + ": listed twice");
+    }
+    for (const Giftnotruf& zentrale : data.zentralen) {
+        const std::string where = "notfall.zentralen." + zentrale.id;
+        number(where, zentrale.tel);
+        if (zentrale.name.empty() || zentrale.anzeige.empty())
+            out.push_back(where + ": no name or no number to show");
+        for (const std::string& region : zentrale.regionen)
+            if (data.regionIndex(region) < 0)
+                out.push_back(where + ": unknown region \"" + region + "\"");
+    }
+    // A card is read under stress: a few concrete steps, and when to call 112.
+    for (const ErsteHilfeKarte& karte : data.karten) {
+        const std::string where = "notfall.karten." + karte.id;
+        if (karte.ueberschrift.empty() || karte.wann112.empty())
+            out.push_back(where + ": no heading or no word on when to call 112");
+        if (karte.schritte.size() < 3 || karte.schritte.size() > 6)
+            out.push_back(where + ": " + std::to_string(karte.schritte.size()) + " steps, not 3 to 6");
+    }
+    return out;
+}
+
 const std::vector<std::string>& groupFields()
 {
     static const std::vector<std::string> fields{"ViewGruppeID", "ViewGruppeTitel", "Subtitel", "ViewGruppeBeschreibung",
@@ -165,8 +207,14 @@ const std::vector<std::string>& rowFields()
 std::vector<std::string> findings(const Catalogue& catalogue, const MakerConfig& maker)
 {
     std::vector<std::string> out = catalogue.problems();
-    for (const std::string& language : catalogue.languages())
+    for (const std::string& language : catalogue.languages()) {
         checkLanguage(catalogue, language, maker, out);
+        if (builtInDataFile(language, "notfall")) {
+            const auto found = notfallFindings(NotfallDaten::of(language));
+            for (const std::string& finding : found)
+                out.push_back(language + ": " + finding);
+        }
+    }
     return out;
 }
 

@@ -1,11 +1,13 @@
 // CatalogueCheck: finds the faults that would break the app at run time without failing the build:
 // unknown or misordered fields, links to views or groups that do not exist, pictures missing from the
 // image registry, link codes without a store link, and stored-state keys of different rows or
-// families that come out as the same text. An empty result means the catalogue is sound.
+// families that come out as the same text; and the emergency data of each language. An empty result
+// means the catalogue is sound.
 #pragma once
 
 #include "Content/Catalogue.h"
 #include "Content/MakerConfig.h"
+#include "Content/NotfallDaten.h"
 
 #include <string>
 #include <vector>
@@ -16,6 +18,10 @@ namespace cataloguecheck {
 inline const std::vector<std::string> kPlantsWithoutPicture{"Kaiserkrone"};
 
 std::vector<std::string> findings(const Catalogue& catalogue, const MakerConfig& maker = MakerConfig::fixed());
+
+// The emergency data: every region served by exactly one centre, every number dialable, every card
+// with a heading, 3 to 6 steps and when to call 112.
+std::vector<std::string> notfallFindings(const NotfallDaten& data);
 
 // The field names of each table, in field order.
 const std::vector<std::string>& groupFields();

@@ -138,10 +138,10 @@ Automation::Automation(QQuickWindow& window, App_Template& app, ScriptedAdServic
 {
 }
 
-Automation::Automation(QQuickWindow& window, App_Template& app, ScriptedAdService& ads, QTextStream& out)
-    : window_(window), app_(app), ads_(ads), inputEnded_(false), out_(out)
+Automation::Automation(QQuickWindow& window, App_Template& app, ScriptedAdService& ads, QTextStream& out, int input)
+    : window_(window), app_(app), ads_(ads), input_(input), inputEnded_(false), out_(out)
 {
-    auto* notifier = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
+    auto* notifier = new QSocketNotifier(input_, QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, [this, notifier] {
         readStdin();
         if (inputEnded_)
@@ -152,7 +152,7 @@ Automation::Automation(QQuickWindow& window, App_Template& app, ScriptedAdServic
 void Automation::readStdin()
 {
     char buffer[4096];
-    const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    const ssize_t count = ::read(input_, buffer, sizeof buffer);
     if (count <= 0) {
         inputEnded_ = true;
         if (!pendingInput_.isEmpty())
@@ -192,12 +192,18 @@ void Automation::printEvent(const QString& name, const QString& key, const QStri
 
 void Automation::fail(const QString& error)
 {
-    out_ << line({{"error", error}}) << Qt::endl;
+    out_ << line({{"error", error.isEmpty() ? QStringLiteral("failed") : error}}) << Qt::endl;
     QCoreApplication::exit(1);
 }
 
 void Automation::runNext()
 {
+    // A script saved by an editor may open with a byte order mark; it is no part of the command.
+    if (firstLine_ && !queue_.isEmpty()) {
+        firstLine_ = false;
+        if (queue_.first().startsWith(QChar(0xFEFF)))
+            queue_.first().remove(0, 1);
+    }
     while (!queue_.isEmpty() && queue_.first().trimmed().isEmpty())
         queue_.removeFirst();
     if (queue_.isEmpty() && !inputEnded_) {
@@ -210,7 +216,14 @@ void Automation::runNext()
         QCoreApplication::exit(0);
         return;
     }
-    const QString command = queue_.takeFirst().trimmed();
+    // Text to type keeps its spaces at the end; every other command is read without them.
+    QString command = queue_.takeFirst();
+    while (!command.isEmpty() && command.front().isSpace())
+        command.remove(0, 1);
+    if (command.endsWith('\r'))
+        command.chop(1);
+    if (command.section(' ', 0, 0) != "type")
+        command = command.trimmed();
     // Screens create the lines below their first screenful after the first frame: a command meets
     // whole screens. Quitting needs none, so a script of just "quit" ends right after the first frame.
     // A screenshot also waits for the pictures it shows.
@@ -226,8 +239,13 @@ void Automation::runNext()
 
     const QString verb = command.section(' ', 0, 0);
     if (verb == "wait") {
-        const int ms = command.section(' ', 1, 1).toInt();
-        QTimer::singleShot(std::max(0, ms), this, [this, command] { finishCommand(command, 0); });
+        bool ok = false;
+        const int ms = command.section(' ', 1).toInt(&ok);
+        if (!ok || ms < 0) {
+            fail("wait wants milliseconds, a whole number from 0: " + command);
+            return;
+        }
+        QTimer::singleShot(ms, this, [this, command] { finishCommand(command, 0); });
         return;
     }
     if (verb == "quit") {
@@ -290,30 +308,55 @@ bool Automation::run(const QString& command, QString& error)
         if (tab == app_.currentTab())
             return true;
         QQuickItem* button = find("tab" + target, error);
-        return button && tap(button);
+        if (button && !tap(button))
+            error = "not on screen: tab" + target;
+        return button && error.isEmpty();
     }
     if (verb == "press" || verb == "release") {
         // The two halves of a tap, so a script can look at what a press shows before it lets go.
         QQuickItem* item = find(target, error);
         if (!item)
             return false;
-        eventTime_ += verb == "press" ? 1000 : 50;
-        if (!sendMouse(item, verb == "press" ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease)) {
+        const bool press = verb == "press";
+        // By target, not by item: what a press shows may rebuild the item it pressed.
+        if (press && pressing_) {
+            error = "already pressed: " + pressedTarget_;
+            return false;
+        }
+        if (!press && (!pressing_ || target != pressedTarget_)) {
+            error = pressing_ ? "release " + target + " after press " + pressedTarget_ : "release without press: " + target;
+            return false;
+        }
+        if (press) {
+            if (QQuickItem* cover = coveringItem(item)) {
+                error = target + " is covered by " + cover->objectName();
+                return false;
+            }
+        }
+        eventTime_ += press ? 1000 : 50;
+        if (!sendMouse(item, press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease)) {
             error = "not on screen: " + target;
             return false;
         }
+        pressing_ = press;
+        pressedTarget_ = press ? target : QString();
         return true;
     }
     if (verb == "tap" || verb == "back") {
-        QQuickItem* item = find(verb == "back" ? QStringLiteral("iconZurueck") : target, error);
+        const QString tapped = verb == "back" ? QStringLiteral("iconZurueck") : target;
+        QQuickItem* item = find(tapped, error);
         if (!item)
             return false;
         if (!item->isVisible()) {
-            error = "not visible: " + (verb == "back" ? QStringLiteral("iconZurueck") : target);
+            error = "not visible: " + tapped;
+            return false;
+        }
+        if (QQuickItem* cover = coveringItem(item)) {
+            error = tapped + " is covered by " + cover->objectName();
             return false;
         }
         if (!tap(item)) {
-            error = "not on screen: " + target;
+            error = "not on screen: " + tapped;
             return false;
         }
         return true;
@@ -322,6 +365,10 @@ bool Automation::run(const QString& command, QString& error)
         QQuickItem* item = find(target, error);
         if (!item)
             return false;
+        if (!item->inherits("QQuickTextInput") && !item->inherits("QQuickTextEdit")) {
+            error = "not a text field: " + target;
+            return false;
+        }
         if (verb == "type")
             typeText(item, rest);
         else
@@ -335,6 +382,18 @@ bool Automation::run(const QString& command, QString& error)
         double value = 0;
         if (!parseNumber(rest, value, error))
             return false;
+        if (verb == "select" && (!item->property("currentIndex").isValid() || !item->property("count").isValid())) {
+            error = "not a selection: " + target;
+            return false;
+        }
+        if (verb == "select" && (value < 0 || value >= item->property("count").toInt() || value != std::trunc(value))) {
+            error = "no entry " + rest + " in " + target;
+            return false;
+        }
+        if (verb == "scroll" && !item->property("contentY").isValid()) {
+            error = "not a scroller: " + target;
+            return false;
+        }
         if (verb == "select")
             item->setProperty("currentIndex", static_cast<int>(value));
         else
@@ -367,6 +426,28 @@ bool Automation::run(const QString& command, QString& error)
         out_ << dump() << Qt::endl;
         return true;
     }
+    if (verb == "access") {
+        out_ << access_.tree() << Qt::endl;
+        return true;
+    }
+    if (verb == "listen") {
+        access_.listen();
+        return true;
+    }
+    if (verb == "key")
+        return access_.key(target, error);
+    if (verb == "act") {
+        // "@NAME" is the object a screen reader finds by that name; the action comes last.
+        const QString action = command.section(' ', -1);
+        const QString what = command.section(' ', 1, -2);
+        QQuickItem* item = what.startsWith('@') ? access_.findByName(what.mid(1)) : find(what, error);
+        if (!item) {
+            if (error.isEmpty())
+                error = "no accessible object " + what;
+            return false;
+        }
+        return access_.act(item, action, error);
+    }
     error = "unknown command: " + command;
     return false;
 }
@@ -391,7 +472,13 @@ QQuickItem* Automation::find(const QString& target, QString& error) const
     QQuickItem* scope = window_.contentItem();
     for (const QString& step : target.split('/')) {
         const QString name = step.section('#', 0, 0);
-        const int index = step.contains('#') ? step.section('#', 1).toInt() : 0;
+        bool indexOk = true;
+        const int index = step.contains('#') ? step.section('#', 1).toInt(&indexOk) : 0;
+        // Unnamed items all have the empty name: a step without one would take whichever came first.
+        if (name.isEmpty() || !indexOk) {
+            error = "no item " + (target.isEmpty() ? QStringLiteral("(empty target)") : target);
+            return nullptr;
+        }
         QList<QQuickItem*> matches;
         collect(scope, name, matches);
         if (index < 0 || index >= matches.size()) {
@@ -401,6 +488,73 @@ QQuickItem* Automation::find(const QString& target, QString& error) const
         scope = matches[index];
     }
     return scope;
+}
+
+namespace {
+
+// Children in the order they are drawn, the topmost last: by z, then as declared.
+QList<QQuickItem*> paintOrder(QQuickItem* item)
+{
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    return children;
+}
+
+// The topmost item at a point of the scene that takes a mouse press, as the window delivers one.
+QQuickItem* receiverAt(QQuickItem* item, const QPointF& scenePoint)
+{
+    if (!item->isVisible() || !item->isEnabled() || isInactiveTabPage(item))
+        return nullptr;
+    const QPointF local = item->mapFromScene(scenePoint);
+    if (item->clip() && !item->contains(local))
+        return nullptr;
+    const QList<QQuickItem*> children = paintOrder(item);
+    for (auto child = children.crbegin(); child != children.crend(); ++child)
+        if (QQuickItem* receiver = receiverAt(*child, scenePoint))
+            return receiver;
+    if (item->acceptedMouseButtons() != Qt::NoButton && item->contains(local))
+        return item;
+    return nullptr;
+}
+
+// Whether a is drawn above b, neither containing the other.
+bool drawnAbove(QQuickItem* a, QQuickItem* b)
+{
+    QList<QQuickItem*> pathA, pathB; // from the root down
+    for (QQuickItem* i = a; i; i = i->parentItem())
+        pathA.prepend(i);
+    for (QQuickItem* i = b; i; i = i->parentItem())
+        pathB.prepend(i);
+    qsizetype common = 0;
+    while (common < pathA.size() && common < pathB.size() && pathA[common] == pathB[common])
+        ++common;
+    if (common == 0 || common == pathA.size() || common == pathB.size())
+        return false;
+    const QList<QQuickItem*> order = paintOrder(pathA[common - 1]);
+    return order.indexOf(pathA[common]) > order.indexOf(pathB[common]);
+}
+
+QQuickItem* namedAncestor(QQuickItem* item)
+{
+    while (item && item->objectName().isEmpty())
+        item = item->parentItem();
+    return item;
+}
+
+} // namespace
+
+QQuickItem* Automation::coveringItem(QQuickItem* target) const
+{
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    QQuickItem* receiver = receiverAt(window_.contentItem(), centre);
+    if (!receiver || !drawnAbove(receiver, target))
+        return nullptr;
+    // An unnamed part of a named item (the mouse area over a list entry's title) is that item.
+    QQuickItem* named = namedAncestor(receiver);
+    if (!named || named == target || named->isAncestorOf(target) || target->isAncestorOf(named))
+        return nullptr;
+    return named;
 }
 
 bool Automation::tap(QQuickItem* item)
@@ -474,7 +628,7 @@ QJsonArray namedTree(QQuickItem* item, QQuickItem* host)
                          {"width", rounded(child->width())},
                          {"height", rounded(child->height())}};
         for (const char* property : {"text", "checked", "placeholderText", "currentIndex", "source", "topPadding",
-                                     "leftPadding", "rightPadding", "contentY"}) {
+                                     "leftPadding", "rightPadding", "contentY", "entries"}) {
             const QVariant value = child->property(property);
             if (!value.isValid())
                 continue;

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include "automation/AccessibilityProbe.h"
+
 
 class QQuickItem;
 class QQuickWindow;
@@ -19,9 +21,10 @@ public:
     // A whole script, known at the start.
     Automation(QQuickWindow& window, App_Template& app, ScriptedAdService& ads, QStringList commands,
                QTextStream& out);
-    // Commands read from stdin as they arrive, without blocking the event loop: a test can send each
-    // command after it has seen the answer to the one before, and signals are still handled between.
-    Automation(QQuickWindow& window, App_Template& app, ScriptedAdService& ads, QTextStream& out);
+    // Commands read from stdin (or another stream, such as a FIFO) as they arrive, without blocking the
+    // event loop: a test can send each command after it has seen the answer to the one before, and
+    // signals are still handled between.
+    Automation(QQuickWindow& window, App_Template& app, ScriptedAdService& ads, QTextStream& out, int input = 0);
 
     // Starts with the first command once the event loop runs; quits the application at the end,
     // with exit code 1 after a failed command.
@@ -43,6 +46,8 @@ private:
     bool tap(QQuickItem* item);
     // A left-button press or release at the item's centre; false when that is off the window.
     bool sendMouse(QQuickItem* item, QEvent::Type type);
+    // The item that a press at the target's centre would reach instead of it, if one lies above it.
+    QQuickItem* coveringItem(QQuickItem* target) const;
     void typeText(QQuickItem* item, const QString& text);
     void clearText(QQuickItem* item);
     QString dump() const;
@@ -52,7 +57,11 @@ private:
     ScriptedAdService& ads_;
     void readStdin();
 
+    int input_ = 0;
     QStringList queue_;
+    bool firstLine_ = true;
+    bool pressing_ = false;
+    QString pressedTarget_;
     QByteArray pendingInput_;
     bool inputEnded_ = true;
     bool waitingForInput_ = false;
@@ -60,4 +69,5 @@ private:
     bool savesState_ = true;
     int buildWaits_ = 0;
     ulong eventTime_ = 1000;
+    AccessibilityProbe access_{window_, out_};
 };

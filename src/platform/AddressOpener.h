@@ -1,5 +1,6 @@
-// Opens an address outside the app: store pages, the mail link, web pages. Only the schemes that the
-// catalogue and the store links use are opened; anything else is dropped.
+// Opens an address outside the app: store pages, the mail link, web pages, calls. Only the schemes that
+// the catalogue, the store links and the emergency screen use are opened; anything else is dropped.
+// A call (tel:) is opened only as "+" and digits, or as 112 or 145.
 #pragma once
 
 #include <functional>

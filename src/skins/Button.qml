@@ -53,6 +53,7 @@ T.Button {
                 width: label.width
                 height: label.height
                 text: label.text
+                textFormat: Text.PlainText
                 font: label.font
                 horizontalAlignment: label.horizontalAlignment
                 verticalAlignment: label.verticalAlignment
@@ -67,6 +68,7 @@ T.Button {
                 width: Math.max(0, parent.width - content.iconRoom)
                 height: parent.height
                 text: SkinText.cut(control.text, font, width)
+                textFormat: Text.PlainText
                 // The label's faces, from the lightest Helvetica to any sans-serif face.
                 font.family: "ButtonSkinLabel"
                 font.weight: Font.Normal

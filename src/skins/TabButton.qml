@@ -35,6 +35,7 @@ T.TabButton {
             id: label
             anchors.horizontalCenter: parent.horizontalCenter
             text: control.text
+            textFormat: Text.PlainText
             font: control.font
             color: control.checked ? Theme.controlText : Theme.tabText
             Accessible.ignored: true

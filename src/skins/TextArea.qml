@@ -14,6 +14,8 @@ T.TextArea {
                              implicitBackgroundHeight + topInset + bottomInset,
                              placeholder.implicitHeight + topPadding + bottomPadding)
     padding: 10
+    // A note is the user's own text, never markup.
+    textFormat: TextEdit.PlainText
 
     color: Theme.text
     placeholderTextColor: Theme.muted
@@ -27,6 +29,7 @@ T.TextArea {
         width: control.width - (control.leftPadding + control.rightPadding)
         height: control.height - (control.topPadding + control.bottomPadding)
         text: control.placeholderText
+        textFormat: Text.PlainText
         font: control.font
         color: control.placeholderTextColor
         verticalAlignment: control.verticalAlignment

@@ -28,6 +28,7 @@ Item {
         width: component.shadow.width
         height: component.shadow.height
         text: titleField.text
+        textFormat: Text.PlainText
         font: component.font
         horizontalAlignment: component.alignment
         wrapMode: Text.NoWrap
@@ -43,6 +44,7 @@ Item {
         width: component.field.width
         height: component.field.height
         text: component.shownText
+        textFormat: Text.PlainText
         font: component.font
         horizontalAlignment: component.alignment
         wrapMode: Text.NoWrap

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace storevalue {
@@ -45,6 +46,39 @@ std::optional<Record> recordFromJson(const Json& object)
     return record;
 }
 
+// One pass over the text before it is parsed: no form of ours nests deeper than a list of records,
+// so deeper nesting, a record with too many fields or a list with too many entries is refused here,
+// in time linear in the text, whatever the parser would have spent on it.
+bool withinBounds(std::string_view text)
+{
+    constexpr int kDeepest = 2;
+    std::size_t limit[kDeepest + 1] = {};  // most members of the open array or object at each depth
+    std::size_t commas[kDeepest + 1] = {}; // its members so far, less one
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            if (++depth > kDeepest)
+                return false;
+            limit[depth] = c == '{' ? kMaxRecordFields : kMaxListEntries;
+            commas[depth] = 0;
+        } else if (c == '}' || c == ']') {
+            depth = std::max(0, depth - 1);
+        } else if (c == ',' && depth > 0 && ++commas[depth] >= limit[depth]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string dump(const Json& json)
 {
     // Invalid UTF-8 is replaced, not thrown: a store write must never fail on odd input.
@@ -72,6 +106,8 @@ std::string encode(const StoreValue& value)
 
 std::optional<StoreValue> decode(std::string_view text)
 {
+    if (!withinBounds(text))
+        return std::nullopt;
     const Json json = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (json.is_string())
         return StoreValue(json.get<std::string>());

@@ -7,6 +7,7 @@
 
 #include "store/Record.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,11 @@
 using StoreValue = std::variant<std::string, bool, Record, RecordList>;
 
 namespace storevalue {
+
+// Beyond these a stored value is no state this app writes but damage or a crafted file, and decodes
+// to nullopt like any other wrong form, before it can cost time or memory.
+constexpr std::size_t kMaxRecordFields = 256;
+constexpr std::size_t kMaxListEntries = 1000;
 
 std::string encode(const StoreValue& value);
 std::optional<StoreValue> decode(std::string_view json);

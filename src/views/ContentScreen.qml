@@ -11,6 +11,8 @@ Item {
     required property StandardViewBackend backend
     // A line renderer with the properties `line`, `lineIndex`, `screen` and `width`.
     required property Component lineDelegate
+    // What stands between the action bar and the lines (the plant screen's search field), or nothing.
+    property Component listHeader: null
     readonly property alias scroller: scroller
     // The lines stand in a centred column no wider than a comfortable reading measure.
     readonly property real columnWidth: LineGeometry.readingColumnWidth(width, Theme.bodyFont())
@@ -31,6 +33,9 @@ Item {
         return Math.max(0, Math.min(y, scroller.contentHeight - scroller.height))
     }
     function restorePosition() {
+        // A screen opened from a search result shows that result's line instead.
+        if (backend.revealLine >= 0)
+            return
         const position = backend.storedPosition()
         if (position === undefined)
             return
@@ -46,7 +51,25 @@ Item {
         else if (r.y + r.height + margin > scroller.contentY + scroller.height)
             scroller.contentY = clampedPosition(r.y + r.height + margin - scroller.height)
     }
-    Component.onCompleted: fillTo(scroller.height)
+    // Brings the line of an opened search result to the top of the list and marks it briefly.
+    function revealTarget() {
+        const index = backend.revealLine
+        while (lineRepeater.count <= index && backend.lineModel.revealMore(4)) {}
+        fillTo(0)
+        const line = lineRepeater.itemAt(index)
+        if (!line)
+            return
+        scroller.contentY = clampedPosition(line.y - 12)
+        fillTo(scroller.contentY + scroller.height)
+        marke.target = line
+        marke.opacity = 1
+        markeFade.restart()
+    }
+    Component.onCompleted: {
+        fillTo(scroller.height)
+        if (backend.revealLine >= 0)
+            Qt.callLater(revealTarget)
+    }
     // The lines below the first screenful come in the frames after the first.
     Timer {
         interval: 16
@@ -85,6 +108,13 @@ Item {
             onClicked: backend.back()
         }
         ActionButton {
+            objectName: "iconSuche"
+            iconName: "Icon_Suche"
+            text: "Suche"
+            visible: backend.showSuche
+            onClicked: backend.openSuche()
+        }
+        ActionButton {
             objectName: "iconImpressum"
             iconName: "Icon_Impressum"
             text: "Impressum"
@@ -107,15 +137,23 @@ Item {
         }
     }
 
+    Loader {
+        id: header
+        anchors { top: actionBar.bottom; horizontalCenter: parent.horizontalCenter }
+        width: screenRoot.columnWidth
+        sourceComponent: screenRoot.listHeader
+    }
+
     Flickable {
         id: scroller
         objectName: "scroller"
-        anchors { top: actionBar.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors { top: header.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
         contentWidth: width
         contentHeight: viewListe.height + 20
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollIndicator.vertical: ScrollIndicator {}
+        // It shows where the list stands; a screen reader has nothing to read in it.
+        ScrollIndicator.vertical: ScrollIndicator { Accessible.ignored: true }
 
         Column {
             id: viewListe
@@ -123,10 +161,25 @@ Item {
             width: screenRoot.columnWidth
             x: Math.round((scroller.width - width) / 2)
             Repeater {
+                id: lineRepeater
                 model: backend.lineModel
                 // The model's role "line" fills the renderer's required property of that name.
                 delegate: screenRoot.lineDelegate
             }
+        }
+        // The mark behind an opened search result's line, which fades out.
+        Rectangle {
+            id: marke
+            property Item target: null
+            z: -1
+            visible: target !== null && opacity > 0
+            x: viewListe.x
+            y: target ? target.y : 0
+            width: viewListe.width
+            height: target ? target.height : 0
+            color: Theme.pressedFill
+            opacity: 0
+            NumberAnimation on opacity { id: markeFade; running: false; to: 0; duration: 2000; easing.type: Easing.InQuad }
         }
     }
 }

@@ -1,6 +1,8 @@
 #include "views/NavigationState.h"
 
 #include "Content/ViewHandler.h"
+#include "views/Notfall.h"
+#include "views/Suche.h"
 
 #include <string>
 
@@ -19,6 +21,8 @@ bool isRestorable(const Record& viewData, const PersistentStore& store, const Ca
     for (const Record::Field& field : viewData.fields())
         if (field.number)
             return false;
+    if (Suche::isSearchScreen(viewData))
+        return true;
     if (const std::string* viewID = viewData.text("ViewID"))
         return !ViewHandler::gibKopf(*viewID, store, catalogue).empty();
     if (const std::string* groupID = viewData.text("ViewGruppeID"))
@@ -50,9 +54,12 @@ NavigationState NavigationState::restore(const PersistentStore& store, const Cat
         const RecordList* stack = value ? std::get_if<RecordList>(&*value) : nullptr;
         if (!stack)
             continue;
-        bool restorable = !stack->empty();
-        for (const Record& viewData : *stack)
-            restorable = restorable && isRestorable(viewData, store, catalogue);
+        bool restorable = !stack->empty() && stack->size() <= kMaxScreens;
+        for (const Record& viewData : *stack) {
+            // The emergency screen stands on top of a catalogue screen, never at the bottom of a tab.
+            const bool notfall = Notfall::opens(viewData) && &viewData != &stack->front();
+            restorable = restorable && (notfall || isRestorable(viewData, store, catalogue));
+        }
         if (restorable)
             state.stacks[tab - 1] = *stack;
     }

@@ -10,9 +10,12 @@
 #include "store/PersistentStore.h"
 
 #include <array>
+#include <cstddef>
 
 struct NavigationState {
     static constexpr int kTabs = 6;
+    // No way through the catalogue is this deep; a longer stored stack is damage and starts fresh.
+    static constexpr std::size_t kMaxScreens = 64;
     int selectedTab = 1;                     // 1..6
     std::array<RecordList, kTabs> stacks{};  // bottom first; an empty stack starts fresh
 

@@ -2,6 +2,8 @@
 
 #include "Content/ToolKit.h"
 #include "Content/ViewHandler.h"
+#include "views/Notfall.h"
+#include "views/Suche.h"
 
 #include <map>
 
@@ -98,6 +100,10 @@ std::optional<double> StandardView::storedPosition(const std::string& key, const
 
 ScreenKind screenKindFor(const Record& viewData)
 {
+    if (Notfall::opens(viewData))
+        return ScreenKind::Notfall;
+    if (Suche::isSearchScreen(viewData))
+        return ScreenKind::Suche;
     if (viewData.has("ViewID"))
         return viewData.is("ViewID", "Giftpflanzen") ? ScreenKind::StandardView_Giftpflanzen : ScreenKind::StandardView;
     return viewData.has("ViewGruppeID") ? ScreenKind::ViewsInGruppe : ScreenKind::StandardView;
@@ -108,6 +114,8 @@ const char* screenKindName(ScreenKind kind)
     switch (kind) {
     case ScreenKind::ViewsInGruppe: return "ViewsInGruppe";
     case ScreenKind::StandardView_Giftpflanzen: return "StandardView_Giftpflanzen";
+    case ScreenKind::Notfall: return "Notfall";
+    case ScreenKind::Suche: return "Suche";
     case ScreenKind::StandardView: break;
     }
     return "StandardView";

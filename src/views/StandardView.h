@@ -55,7 +55,7 @@ public:
 };
 
 // Which screen a view-data record opens.
-enum class ScreenKind { StandardView, ViewsInGruppe, StandardView_Giftpflanzen };
+enum class ScreenKind { StandardView, ViewsInGruppe, StandardView_Giftpflanzen, Notfall, Suche };
 
 ScreenKind screenKindFor(const Record& viewData);
 const char* screenKindName(ScreenKind kind);

@@ -3,6 +3,7 @@
 #include "Content/ViewHandler.h"
 #include "views/DisplayText.h"
 #include "views/ScreenHost.h"
+#include "views/Suche.h"
 
 #include <QFile>
 #include <QHash>
@@ -32,6 +33,17 @@ QString qs(const std::string& s)
     if (s.starts_with(kBom))
         return QChar(0xfeff) + QString::fromUtf8(s.data() + kBom.size(), static_cast<qsizetype>(s.size() - kBom.size()));
     return QString::fromStdString(s);
+}
+
+// A stored input text as its field shows it: at most the limit, never half a surrogate pair.
+QString shownInput(const std::string& s)
+{
+    QString text = qs(s);
+    if (text.size() > StandardViewBackend::kNoteLimit) {
+        const bool splitsPair = text.at(StandardViewBackend::kNoteLimit - 1).isHighSurrogate();
+        text.truncate(StandardViewBackend::kNoteLimit - (splitsPair ? 1 : 0));
+    }
+    return text;
 }
 
 // A text as a label shows it: numbers kept with their units, leading hyphens with their words.
@@ -122,6 +134,13 @@ void StandardViewBackend::setTab(int tab)
         LinePlan line = buildLine(rows_[i], designHandler_.gibDesign(store_));
         line.buttonName = buttonNames[i];
         lines.append(toMap(line));
+        if (lines.last().toMap().value("inputCut").toBool())
+            cutNotes_.insert(static_cast<int>(i), lines.last().toMap().value("inputText").toString());
+    }
+    if (const auto zeile = Suche::takeJump(tab_, head_.textOr("ViewID"))) {
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            if (revealLine_ < 0 && rows_[i].is("Zeile", *zeile))
+                revealLine_ = static_cast<int>(i);
     }
     lineModel_.reset(std::move(lines));
     ScreenHost::current()->trackBuild(&lineModel_);
@@ -162,7 +181,9 @@ QVariantMap StandardViewBackend::toMap(const LinePlan& line)
         {"textTapRunsLink", line.textTapRunsLink},
         {"inputId", qs(line.inputId)},
         {"inputPrompt", qs(line.inputPrompt)},
-        {"inputText", qs(line.inputText)},
+        {"inputText", shownInput(line.inputText)},
+        {"inputLimit", kNoteLimit},
+        {"inputCut", shownInput(line.inputText).size() < qs(line.inputText).size()},
         {"inputHeight", line.inputHeight},
         {"inputMultiline", line.inputMultiline},
         {"inputHalfWidth", line.inputHalfWidth},
@@ -244,6 +265,12 @@ void StandardViewBackend::link(int line)
 
 void StandardViewBackend::textEdited(int line, const QString& text)
 {
+    // A cut note that the field reports unchanged is no edit: the whole note stays as stored.
+    if (const auto cut = cutNotes_.find(line); cut != cutNotes_.end()) {
+        if (text == *cut)
+            return;
+        cutNotes_.erase(cut);
+    }
     if (const Record* r = row(line))
         editRow(*r, text.toStdString());
 }
@@ -274,6 +301,16 @@ void StandardViewBackend::openNoAds()
 {
     ScreenHost* app = ScreenHost::current();
     app->openUrl(StandardView::noAdsUrl(app->manufacturer()));
+}
+
+bool StandardViewBackend::showSuche() const
+{
+    return head_.is("ViewID", "Startseite");
+}
+
+void StandardViewBackend::openSuche()
+{
+    ScreenHost::current()->push(tab_, Suche::viewData());
 }
 
 void StandardViewBackend::savePosition(double verticalPosition)

@@ -9,6 +9,7 @@
 #include "views/StandardViewInnerClass0.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QObject>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -53,6 +54,10 @@ class StandardViewBackend : public QObject {
     Q_PROPERTY(bool favoritIstGesetzt READ favoritIstGesetzt NOTIFY favouriteChanged)
     Q_PROPERTY(bool showNoAds READ showNoAds NOTIFY built)
     Q_PROPERTY(LineModel* lineModel READ lineModel CONSTANT)
+    // The start page opens the search screen.
+    Q_PROPERTY(bool showSuche READ showSuche NOTIFY built)
+    // The line an opened search result asks to show and mark, or -1.
+    Q_PROPERTY(int revealLine READ revealLine NOTIFY built)
 
 public:
     explicit StandardViewBackend(QObject* parent = nullptr);
@@ -69,6 +74,12 @@ public:
     bool favoritIstGesetzt() const { return buttons_.favoritIstGesetzt; }
     bool showNoAds() const { return buttons_.noAds; }
     LineModel* lineModel() { return &lineModel_; }
+    bool showSuche() const;
+    int revealLine() const { return revealLine_; }
+
+    // The most characters (UTF-16 code units) a note or a field holds. Beyond some ten thousand the
+    // text layout of one paragraph grows with the square of its length, and each keystroke with it.
+    static constexpr int kNoteLimit = 20000;
 
     Q_INVOKABLE bool toggle(int line);
     Q_INVOKABLE void link(int line);
@@ -79,8 +90,9 @@ public:
     Q_INVOKABLE void openImpressum();
     Q_INVOKABLE void toggleFavourite();
     Q_INVOKABLE void openNoAds();
+    Q_INVOKABLE void openSuche();
 
-    Q_INVOKABLE void savePosition(double verticalPosition);
+    Q_INVOKABLE virtual void savePosition(double verticalPosition);
     // The stored position, or undefined when the view has none.
     Q_INVOKABLE QVariant storedPosition() const;
 
@@ -100,7 +112,9 @@ protected:
     virtual std::string positionKey() const;
 
     const Record& head() const { return head_; }
+    const RecordList& rows() const { return rows_; }
     PersistentStore& store() { return store_; }
+    const PersistentStore& store() const { return store_; }
 
 private:
     static QVariantMap toMap(const LinePlan& line);
@@ -114,4 +128,8 @@ private:
     RecordList rows_;
     StandardViewButtons buttons_;
     LineModel lineModel_;
+    // Stored notes longer than kNoteLimit, by line, as they are shown: cut. Until the user changes
+    // one, the whole note stays in the store.
+    QHash<int, QString> cutNotes_;
+    int revealLine_ = -1;
 };

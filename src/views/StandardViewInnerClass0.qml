@@ -37,9 +37,38 @@ Item {
     function has(control) { return line.controls.indexOf(control) >= 0 }
     function runLink() { screen.backend.link(lineIndex) }
     function toggle() { checked = screen.backend.toggle(lineIndex) }
+    // A control reached by the keyboard comes into view.
+    function showFocused(item) { screen.showInList(item, Qt.rect(0, 0, item.width, item.height)) }
 
-    implicitHeight: topPadding + controls.height + 4
+    implicitHeight: topPadding + controls.height + 4 + (inputNotice.visible ? inputNotice.height : 0)
     height: implicitHeight
+
+    // A field holds at most line.inputLimit characters: a stored note beyond it is shown cut (and
+    // kept whole until the user changes it), and text typed or pasted beyond it is cut off, with a
+    // word on either.
+    readonly property string cutNotice: "Diese Notiz ist länger als 20\u00A0000 Zeichen. Angezeigt sind die ersten "
+        + "20\u00A0000; der Rest bleibt gespeichert, solange du die Notiz nicht änderst."
+    readonly property string pasteNotice: "Eine Notiz kann höchstens 20\u00A0000 Zeichen lang sein. Was darüber "
+        + "hinausgeht, wurde nicht übernommen."
+    property string noticeText: line.inputCut ? cutNotice : ""
+    property bool cuttingInput: false
+    function inputEdited(field) {
+        if (cuttingInput)
+            return
+        if (field.text.length > line.inputLimit) {
+            let end = line.inputLimit
+            const unit = field.text.charCodeAt(end - 1)
+            if (unit >= 0xD800 && unit <= 0xDBFF)
+                end -= 1
+            cuttingInput = true
+            field.remove(end, field.text.length)
+            cuttingInput = false
+            noticeText = pasteNotice
+        } else {
+            noticeText = ""
+        }
+        screen.backend.textEdited(lineIndex, field.text)
+    }
 
     Component.onCompleted: {
         controls.forceLayout()
@@ -78,6 +107,27 @@ Item {
         }
     }
 
+    // Made only for the line that has something to say, so other lines carry no extra item.
+    Loader {
+        id: inputNotice
+        x: hGruppe.leftPadding
+        y: controls.y + controls.height + 4
+        width: hGruppe.innerWidth
+        active: hGruppe.noticeText !== ""
+        visible: active
+        sourceComponent: Text {
+            objectName: "eingabeHinweis"
+            width: inputNotice.width
+            text: hGruppe.noticeText
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            topPadding: 4
+            font.family: Theme.regular
+            font.pixelSize: Theme.size("Inhalt_Text_Input") * 0.85
+            color: Theme.muted
+        }
+    }
+
     Component {
         id: checkboxComponent
         Image {
@@ -90,9 +140,14 @@ Item {
             Accessible.role: Accessible.CheckBox
             Accessible.name: line.text
             Accessible.checkable: true
-            Accessible.checked: hGruppe.checked
+            // The box's own state, which has changed by the time its accessible state follows: the
+            // change is announced with the new value.
+            Accessible.checked: checked
             Accessible.onToggleAction: hGruppe.toggle()
             Accessible.onPressAction: hGruppe.toggle()
+            activeFocusOnTab: true
+            onActiveFocusChanged: if (activeFocus) hGruppe.showFocused(this)
+            Keys.onSpacePressed: hGruppe.toggle()
             // The box alone toggles a line that is also a link: everything left of the text, and
             // at least a finger's height, so the small box is easy to hit.
             MouseArea {
@@ -131,6 +186,7 @@ Item {
             objectName: "textLabel"
             width: hGruppe.fillWidth
             text: line.text
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             leftPadding: line.textLeftPadding !== undefined ? line.textLeftPadding : 0
             // The first line of text sits level with the box.
@@ -143,7 +199,13 @@ Item {
             lineHeight: 1.15
             Accessible.role: line.textIsLink ? Accessible.Link : Accessible.StaticText
             Accessible.name: text
+            // Beside a tick box the text is the box's name, read with it once.
+            Accessible.ignored: hGruppe.hasCheckbox && !line.textIsLink
             Accessible.onPressAction: if (line.textIsLink) hGruppe.runLink()
+            activeFocusOnTab: line.textIsLink
+            onActiveFocusChanged: if (activeFocus) hGruppe.showFocused(this)
+            Keys.onReturnPressed: hGruppe.runLink()
+            Keys.onSpacePressed: hGruppe.runLink()
             FontMetrics { id: textMetrics; font: textLabel.font }
             Component.onCompleted: hGruppe.firstLineMiddle = Qt.binding(() => baselineOffset - textMetrics.xHeight / 2)
             MouseArea {
@@ -162,6 +224,7 @@ Item {
             objectName: "label"
             width: hGruppe.fillWidth
             text: line.heading
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             topPadding: line.headingTopPadding !== undefined ? line.headingTopPadding
                                                              : Theme.size(line.headingStyle + "_topPadding")
@@ -171,6 +234,8 @@ Item {
             color: Theme.heading
             Accessible.role: Accessible.Heading
             Accessible.name: text
+            // The action bar's title is the screen's heading already.
+            Accessible.ignored: text === hGruppe.screen.backend.title
         }
     }
     Component {
@@ -215,6 +280,7 @@ Item {
                 onClicked: hGruppe.runLink()
                 // Where it leads, where other buttons share its caption.
                 Accessible.name: line.buttonName
+                Accessible.onPressAction: hGruppe.runLink()
             }
         }
     }
@@ -232,6 +298,18 @@ Item {
                 wrap: false
                 font.family: Theme.regular
                 font.pixelSize: Theme.size("Inhalt_SpinnerListContainer")
+                // The entries' titles come from the catalogue: shown as plain text, never as markup.
+                delegate: Text {
+                    required property var modelData
+                    required property int index
+                    text: modelData
+                    textFormat: Text.PlainText
+                    font: Tumbler.tumbler.font
+                    color: Tumbler.tumbler.visualFocus ? Tumbler.tumbler.palette.highlight : Tumbler.tumbler.palette.text
+                    opacity: 1.0 - Math.abs(Tumbler.displacement) / (Tumbler.tumbler.visibleItemCount / 2)
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
                 property bool ready: false
                 Component.onCompleted: ready = true
                 onCurrentIndexChanged: if (ready) hGruppe.screen.backend.selectionChanged(hGruppe.lineIndex, currentIndex)
@@ -242,6 +320,7 @@ Item {
     Component {
         id: fieldComponent
         TextField {
+            id: field
             objectName: "eingabe"
             width: hGruppe.halfInput ? hGruppe.innerWidth / 2 : hGruppe.fillWidth
             height: line.inputHeight
@@ -251,7 +330,7 @@ Item {
             font.pixelSize: Theme.size("Inhalt_Text_Input")
             property bool ready: false
             Component.onCompleted: ready = true
-            onTextChanged: if (ready) hGruppe.screen.backend.textEdited(hGruppe.lineIndex, text)
+            onTextChanged: if (ready) hGruppe.inputEdited(field)
             Accessible.name: line.inputPrompt
         }
     }
@@ -291,10 +370,14 @@ Item {
                 font.pixelSize: Theme.size("Inhalt_Text_Input")
                 property bool ready: false
                 Component.onCompleted: ready = true
-                onTextChanged: if (ready) hGruppe.screen.backend.textEdited(hGruppe.lineIndex, text)
+                onTextChanged: if (ready) hGruppe.inputEdited(area)
                 onCursorRectangleChanged: if (activeFocus) areaScroller.showCaret()
                 onActiveFocusChanged: if (activeFocus) areaScroller.showCaret()
-                Accessible.name: line.inputPrompt
+                // The keyboard's Tab leaves the note instead of being typed into it.
+                Keys.onTabPressed: nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+                Accessible.name: "Notizen"
+                Accessible.description: line.inputPrompt
                 // Where the first typed character would stand: the area inside a scroller takes its
                 // padding as the scroller's margins, so the text's own rectangle says where that is.
                 Text {
@@ -303,6 +386,7 @@ Item {
                     width: area.width - 2 * x
                     visible: area.length === 0 && !area.preeditText
                     text: area.placeholderText
+                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.family: area.font.family
                     font.pixelSize: area.font.pixelSize

@@ -7,6 +7,7 @@
 #include "views/StandardView.h"
 
 #include <string>
+#include <string_view>
 
 class StandardView_Giftpflanzen {
 public:
@@ -21,4 +22,11 @@ public:
     }
 
     static std::string positionKey(const Record& head); // ViewTitel + "_Position"
+
+    // The search field's prompt: the one of the group "Giftpflanzen".
+    static std::string searchPrompt(const PersistentStore& store);
+    // The position and the search text, stored together under the position key.
+    static void saveStatus(const Record& head, double verticalPosition, std::string_view searchText,
+                           PersistentStore& store);
+    static std::string storedSearchText(const Record& head, const PersistentStore& store);
 };

@@ -42,8 +42,8 @@ Item {
 
         Rectangle {
             objectName: "trennLinie"
-            // The first plant sits right under the action bar, which has its own edge.
-            visible: hGruppe.lineIndex > 0
+            // The first plant shown sits right under the action bar or the search field.
+            visible: hGruppe.lineIndex > hGruppe.screen.plants.firstShownLine
             width: hGruppe.innerWidth
             height: Math.max(Theme.isTablet() ? 2 : 1, 1 / App_Template.unitScale)
             color: Theme.chromeLine
@@ -57,6 +57,7 @@ Item {
             objectName: "Ueberschrift"
             width: hGruppe.innerWidth
             text: line.heading
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.family: Theme.bold
             font.bold: true
@@ -94,6 +95,7 @@ Item {
             objectName: "Text"
             width: hGruppe.innerWidth
             text: line.text
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.family: Theme.regular
             font.pixelSize: Theme.size("Inhalt_Label_Text")
@@ -103,6 +105,9 @@ Item {
             Accessible.role: line.textIsLink ? Accessible.Link : Accessible.StaticText
             Accessible.name: text
             Accessible.onPressAction: if (line.textIsLink) hGruppe.runLink()
+            activeFocusOnTab: line.textIsLink
+            Keys.onReturnPressed: hGruppe.runLink()
+            Keys.onSpacePressed: hGruppe.runLink()
             MouseArea {
                 id: textArea
                 z: -1

@@ -105,7 +105,8 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         contentWidth: width
         contentHeight: entries.height
-        ScrollIndicator.vertical: ScrollIndicator {}
+        // It shows where the list stands; a screen reader has nothing to read in it.
+        ScrollIndicator.vertical: ScrollIndicator { Accessible.ignored: true }
         function forceLayout() {
             for (let i = 0; i < entryRepeater.count; ++i)
                 entryRepeater.itemAt(i).forceLayout()
@@ -137,6 +138,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: backend.searchText !== "" ? "Kein Eintrag passt zu deiner Suche." : "Diese Liste ist noch leer."
+            textFormat: Text.PlainText
             font.family: Theme.regular
             font.pixelSize: Theme.size("Inhalt_Label_Text")
             color: Theme.muted

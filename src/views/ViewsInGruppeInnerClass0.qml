@@ -20,6 +20,8 @@ AbstractButton {
     implicitHeight: vGruppe.implicitHeight
     Accessible.role: Accessible.Button
     Accessible.name: modelData.ViewSubtitel ? modelData.ViewTitel + ", " + modelData.ViewSubtitel : modelData.ViewTitel
+    // A screen reader's activation is a tap.
+    Accessible.onPressAction: entry.clicked()
 
     background: Rectangle { color: entry.pressed ? Theme.pressedFill : "transparent" }
     contentItem: Column {
@@ -35,6 +37,7 @@ AbstractButton {
             objectName: "Titel"
             width: entry.width
             text: entry.modelData.ViewTitel
+            textFormat: Text.PlainText
             elide: Text.ElideRight
             // A touch target of at least 48 dp with the blank lines and the separator.
             topPadding: Theme.isTablet() ? 22 : 16
@@ -59,6 +62,7 @@ AbstractButton {
             objectName: "Subtitel"
             width: entry.width
             text: entry.modelData.ViewSubtitel || ""
+            textFormat: Text.PlainText
             visible: text !== ""
             height: visible ? implicitHeight : 0
             elide: Text.ElideRight

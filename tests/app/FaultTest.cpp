@@ -785,7 +785,9 @@ private slots:
             {"selectedTab", "\"2\""},
             {"tab2", "[{\"ViewGruppeID\":\"Drinnen\"},{\"ViewGruppeID\":\"Favoriten\",\"ZurueckButton\":\"x\"}]"},
             {"tab4", "[{\"ViewGruppeID\":\"Tipps\"},{\"ZurueckButton\":\"x\",\"ViewID\":\"Küche\"}]"}};
-        const std::string longText(20000, 'x');
+        // Long, yet with room for the note typed below within a note's 20 000 characters, even where
+        // a record of two such fields is shown as a note.
+        const std::string longText(9900, 'x');
         const struct {
             const char* name;
             std::string json;

@@ -4,9 +4,11 @@
 // app's writes never contain a raw line break, so a line is one value as the file keeps it). A line
 // that is missing leaves its key out of the store. Restore must never trust these texts: the selected
 // tab stays in range, and a stack comes back unchanged only when every record in it is plain text
-// naming a view or group of the catalogue; otherwise the tab starts fresh.
+// naming a view or group of the catalogue, the search screen's record, or the emergency screen's
+// record above the bottom; otherwise the tab starts fresh.
 #include "Content/MetadatenHandler.h"
 #include "views/NavigationState.h"
+#include "views/Suche.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -42,11 +44,20 @@ bool namesCatalogueContent(const Record& viewData, const std::string& language, 
     for (const Record::Field& field : viewData.fields())
         if (field.number)
             return false;
+    // The search screen names nothing of the catalogue and needs nothing of it.
+    if (Suche::isSearchScreen(viewData))
+        return true;
     // A record naming a view is judged by its view alone.
     if (const std::string* viewID = viewData.text("ViewID"))
         return catalogue.head(language, *viewID) != nullptr;
     const std::string* groupID = viewData.text("ViewGruppeID");
     return groupID && catalogue.group(language, *groupID) != nullptr;
+}
+
+// The emergency screen's own record, which stands on top of a catalogue screen, never at a tab's bottom.
+bool isEmergencyScreen(const Record& viewData, bool atBottom)
+{
+    return !atBottom && viewData.fields().size() == 1 && viewData.is("Bildschirm", "Notfall");
 }
 
 } // namespace
@@ -78,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (stack.empty())
             continue;
         for (const Record& viewData : stack)
-            if (!namesCatalogueContent(viewData, language, catalogue))
+            if (!isEmergencyScreen(viewData, &viewData == &stack.front())
+                && !namesCatalogueContent(viewData, language, catalogue))
                 fail("a restored stack holds a record that names nothing of the catalogue", tab);
         // A stack is taken whole or not at all: never trimmed, reordered or rewritten.
         const auto stored = store.read(keys[tab], StoreTable::Frame);

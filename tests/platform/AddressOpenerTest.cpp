@@ -26,6 +26,24 @@ private slots:
         QTest::newRow("web without host") << "https://" << "";
         QTest::newRow("mail without address") << "mailto:" << "";
         QTest::newRow("empty, as from an unknown link code") << "" << "";
+
+        QTest::newRow("call 112") << "tel:112" << "tel:112";
+        QTest::newRow("call Swiss poison centre") << "tel:145" << "tel:145";
+        QTest::newRow("call international") << "tel:+498919240" << "tel:+498919240";
+        QTest::newRow("call Vienna") << "tel:+4314064343" << "tel:+4314064343";
+        QTest::newRow("call, scheme in capitals") << "TEL:+498919240" << "tel:+498919240";
+        QTest::newRow("call national form") << "tel:08919240" << "";
+        QTest::newRow("call with spaces") << "tel:+49 89 19240" << "";
+        QTest::newRow("call with dashes") << "tel:+49-89-19240" << "";
+        QTest::newRow("call with a parameter") << "tel:+498919240;ext=1" << "";
+        QTest::newRow("call with a pause") << "tel:+498919240,1" << "";
+        QTest::newRow("call USSD code") << "tel:*%2306%23" << "";
+        QTest::newRow("call other short number") << "tel:110" << "";
+        QTest::newRow("call plus zero") << "tel:+0498919240" << "";
+        QTest::newRow("call too long") << "tel:+1234567890123456" << "";
+        QTest::newRow("call nothing") << "tel:" << "";
+        QTest::newRow("call plus alone") << "tel:+" << "";
+        QTest::newRow("call slashes") << "tel://+498919240" << "";
     }
     void openableForm()
     {

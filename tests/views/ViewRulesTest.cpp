@@ -463,6 +463,9 @@ TEST(Navigation, WhatCannotBeRestoredStartsFresh)
              r.setNumber("ZurueckButton", 1);
              s.write("tab3", RecordList{r}, StoreTable::Frame);
          }},
+        {"deeper than any user goes", [](PersistentStore& s) {
+             s.write("tab3", RecordList(NavigationState::kMaxScreens + 1, Record{{"ViewID", "Bad"}}), StoreTable::Frame);
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

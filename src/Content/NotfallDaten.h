@@ -1,0 +1,70 @@
+// NotfallDaten: what the emergency screen shows (the data file "notfall" of each language): the 112
+// button, the poison centres with the regions each serves, what to have ready for the call, and the
+// first-aid cards. A file that is missing or cannot be read gives empty data; the catalogue check
+// reports it.
+//
+// The region the user chose is kept under "notfallRegion" as the region's id; a stored value that
+// is not a text or names no region of the data reads as no choice.
+#pragma once
+
+#include "store/PersistentStore.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct NotfallRegion {
+    std::string id;   // "BY", "AT", …
+    std::string name; // "Bayern"
+};
+
+struct Giftnotruf {
+    std::string id;
+    std::string name;        // the city, as callers know the centre ("München")
+    std::string einrichtung; // the institution's full name
+    std::string anzeige;     // the number as it is read out ("089 19240")
+    std::string tel;         // the number as it is dialled ("+498919240")
+    std::vector<std::string> regionen;
+};
+
+struct ErsteHilfeKarte {
+    std::string id;
+    std::string ueberschrift;
+    std::vector<std::string> schritte;
+    std::string wann112;
+};
+
+struct NotfallDaten {
+    std::string titel;
+    std::string notruf112Beschriftung;
+    std::string notruf112Tel;
+    std::string notruf112Text;
+    std::string regionWaehlen; // the prompt before a choice
+    std::vector<NotfallRegion> regionen;
+    std::vector<Giftnotruf> zentralen;
+    std::string bereithaltenUeberschrift;
+    std::vector<std::string> bereithaltenPunkte;
+    std::vector<ErsteHilfeKarte> karten;
+    std::string hinweis;
+
+    static constexpr std::string_view kRegionKey = "notfallRegion";
+
+    // The built-in data of a language (read once), or empty data.
+    static const NotfallDaten& of(std::string_view language);
+    // Fields of the wrong type are left empty; entries without an id are dropped.
+    static NotfallDaten parse(std::string_view json);
+
+    // The centre that serves a region, or nullptr.
+    const Giftnotruf* zentraleFuer(std::string_view regionId) const;
+    // The index of a region in `regionen`, or -1.
+    int regionIndex(std::string_view regionId) const;
+
+    // The stored choice as an index into `regionen`, or -1 for none.
+    int gewaehlteRegion(const PersistentStore& store) const;
+    // Keeps the choice and saves at once: it matters most right after a restart under stress.
+    void waehleRegion(int index, PersistentStore& store) const;
+
+    // A number the phone can dial from any network: "+" and digits in international form, or one of
+    // the short emergency numbers that have no international form (112, and 145 in Switzerland).
+    static bool isDialable(std::string_view tel);
+};

@@ -1,0 +1,389 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Templates as T
+import Wiegenwacht
+
+// The emergency screen: 112 and the user's Giftnotruf as large call buttons at the top, every centre
+// below, then what to have ready for the call and the first-aid cards. Made to be read under stress:
+// large type, short lines, nothing that needs a second look.
+Item {
+    id: screen
+    objectName: "Notfall"
+    property int tab
+    property bool active: false
+
+    NotfallBackend { id: backend; tab: screen.tab }
+
+    readonly property bool tablet: Theme.isTablet()
+    readonly property real columnWidth: LineGeometry.readingColumnWidth(width, Theme.bodyFont())
+    readonly property real bodySize: Theme.size("Inhalt_Label_Text")
+    readonly property real headingSize: Theme.size("Inhalt_Label_2")
+    readonly property real gap: tablet ? 40 : 28
+    // White on this red is 5.9:1, on the blue 7.1:1.
+    readonly property color emergencyRed: "#c62828"
+    readonly property color emergencyRedPressed: "#8e1c1c"
+    readonly property color callBlue: "#1e5a9c"
+    readonly property color callBluePressed: "#143f6e"
+
+    function goBack() { backend.back() }
+    // The cards come in the frames after the first.
+    Timer {
+        interval: 16
+        repeat: true
+        running: !backend.cardModel.complete
+        onTriggered: backend.cardModel.revealMore(2)
+    }
+
+    // A call button: a large coloured face with a phone, a caption and a line below it.
+    component CallButton: T.AbstractButton {
+        id: call
+        property string caption
+        property string detail
+        property color face
+        property color pressedFace
+        width: screen.columnWidth - 2 * screen.gap
+        height: Math.max(Theme.touchTarget * (screen.tablet ? 2.3 : 1.6), callText.implicitHeight + 2 * (screen.tablet ? 36 : 22))
+        anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+        text: caption
+        Accessible.role: Accessible.Button
+        Accessible.name: detail === "" ? caption : caption + ", " + detail
+        // A screen reader's activation is a tap.
+        Accessible.onPressAction: call.clicked()
+        background: Rectangle {
+            radius: screen.tablet ? 24 : 18
+            color: call.pressed ? call.pressedFace : call.face
+        }
+        contentItem: Item {
+            Image {
+                id: phone
+                source: "qrc:/assets/icons/Icon_Notfall_Weiss.svg"
+                width: screen.tablet ? 88 : 64
+                height: width
+                sourceSize.width: width * App_Template.unitScale
+                anchors { left: parent.left; leftMargin: screen.tablet ? 36 : 24; verticalCenter: parent.verticalCenter }
+            }
+            Column {
+                id: callText
+                anchors { left: phone.right; leftMargin: screen.tablet ? 30 : 20; right: parent.right
+                          rightMargin: screen.tablet ? 30 : 20; verticalCenter: parent.verticalCenter }
+                Text {
+                    width: parent.width
+                    text: call.caption
+                    color: "#ffffff"
+                    font.family: Theme.bold
+                    font.bold: true
+                    font.pixelSize: screen.tablet ? 76 : 46
+                    wrapMode: Text.WordWrap
+                }
+                Text {
+                    width: parent.width
+                    visible: text !== ""
+                    text: call.detail
+                    color: "#ffffff"
+                    font.family: Theme.bold
+                    font.bold: true
+                    font.pixelSize: screen.tablet ? 62 : 38
+                    wrapMode: Text.WordWrap
+                }
+            }
+        }
+    }
+    component Heading: Text {
+        width: screen.columnWidth - 2 * screen.gap
+        anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+        topPadding: screen.gap
+        font.family: Theme.bold
+        font.bold: true
+        font.pixelSize: screen.headingSize
+        color: Theme.heading
+        wrapMode: Text.WordWrap
+    }
+    component Body: Text {
+        width: screen.columnWidth - 2 * screen.gap
+        anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
+        font.family: Theme.regular
+        font.pixelSize: screen.bodySize
+        color: Theme.text
+        wrapMode: Text.WordWrap
+        lineHeight: 1.1
+    }
+
+    ActionBar {
+        id: actionBar
+        z: 1
+        title: backend.title
+        showNotfall: false
+        navigation: ActionButton {
+            objectName: "iconZurueck"
+            iconName: "Icon_Back"
+            text: "Zurück"
+            onClicked: backend.back()
+        }
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "scroller"
+        anchors { top: actionBar.bottom; left: parent.left; right: parent.right; bottom: parent.bottom }
+        contentWidth: width
+        contentHeight: content.height + screen.gap
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollIndicator.vertical: ScrollIndicator { Accessible.ignored: true }
+
+        Column {
+            id: content
+            width: screen.columnWidth
+            x: Math.round((scroller.width - width) / 2)
+            topPadding: screen.gap
+            spacing: screen.tablet ? 20 : 14
+
+            CallButton {
+                objectName: "notruf112"
+                caption: backend.notruf112Caption
+                face: screen.emergencyRed
+                pressedFace: screen.emergencyRedPressed
+                onClicked: backend.call112()
+            }
+            Body { text: backend.notruf112Text }
+
+            Heading { text: "Giftnotruf" }
+            ComboBox {
+                id: region
+                objectName: "giftnotrufRegion"
+                // The texts of the entries, for whoever reads the screen's items.
+                readonly property var entries: backend.regionNames
+                width: screen.columnWidth - 2 * screen.gap
+                height: Theme.touchTarget * (screen.tablet ? 1.4 : 1.1)
+                anchors.horizontalCenter: parent.horizontalCenter
+                leftPadding: screen.tablet ? 30 : 20
+                background: Rectangle {
+                    radius: 12
+                    color: Theme.inputFill
+                    border.color: region.visualFocus ? Theme.focusRing : Theme.inputBorder
+                    border.width: 2
+                }
+                indicator: Text {
+                    x: region.width - width - (screen.tablet ? 30 : 20)
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "▾"
+                    font.pixelSize: screen.bodySize * 1.4
+                    color: Theme.heading
+                }
+                model: backend.regionNames
+                currentIndex: backend.regionIndex
+                displayText: currentIndex < 0 ? backend.regionPrompt : currentText
+                font.family: Theme.regular
+                font.pixelSize: screen.bodySize * 1.15
+                property bool ready: false
+                Component.onCompleted: ready = true
+                onCurrentIndexChanged: if (ready && currentIndex >= 0) backend.regionIndex = currentIndex
+                Accessible.name: currentIndex < 0 ? backend.regionPrompt : "Bundesland: " + currentText
+                Accessible.onPressAction: region.popup.open()
+                // The shown choice is the box's own name; a read-only field inside it would be an unnamed extra.
+                contentItem: Text {
+                    leftPadding: 0
+                    rightPadding: region.indicator.width + region.spacing
+                    text: region.displayText
+                    font: region.font
+                    color: Theme.text
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    Accessible.ignored: true
+                }
+                delegate: ItemDelegate {
+                    required property int index
+                    required property string modelData
+                    width: region.width
+                    height: Theme.touchTarget
+                    leftPadding: region.leftPadding
+                    highlighted: region.highlightedIndex === index
+                    Accessible.name: modelData
+                    Accessible.onPressAction: clicked()
+                    contentItem: Text {
+                        text: modelData
+                        font: region.font
+                        color: Theme.text
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                }
+                // The popup lives in the window's overlay, outside the scaled host: it takes the scale itself.
+                popup.width: region.width
+                popup.scale: App_Template.unitScale
+                popup.transformOrigin: Popup.TopLeft
+                popup.height: Math.min(screen.height * 0.6, region.count * Theme.touchTarget + 10)
+            }
+            CallButton {
+                objectName: "giftnotrufAnrufen"
+                visible: backend.regionIndex >= 0
+                caption: backend.chosenCaption
+                detail: backend.chosenNumber
+                face: screen.callBlue
+                pressedFace: screen.callBluePressed
+                onClicked: backend.callChosen()
+            }
+
+            Heading { text: "Alle Giftnotrufe" }
+            Repeater {
+                model: backend.centres
+                T.AbstractButton {
+                    id: centre
+                    required property int index
+                    required property var modelData
+                    objectName: "giftnotruf"
+                    text: modelData.name + " " + modelData.anzeige
+                    width: screen.columnWidth - 2 * screen.gap
+                    height: Math.max(Theme.touchTarget, centreText.implicitHeight + 24)
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    Accessible.role: Accessible.Button
+                    Accessible.name: "Giftnotruf " + modelData.name + " anrufen, " + modelData.anzeige
+                                     + ", für " + modelData.regionen
+                    onClicked: backend.callCentre(index)
+                    Accessible.onPressAction: centre.clicked()
+                    background: Rectangle {
+                        radius: 12
+                        color: centre.pressed ? Theme.pressedFill : Theme.inputFill
+                    }
+                    contentItem: Item {
+                        Column {
+                            id: centreText
+                            anchors { left: parent.left; right: number.left; leftMargin: 20; rightMargin: 12
+                                      verticalCenter: parent.verticalCenter }
+                            Text {
+                                width: parent.width
+                                text: centre.modelData.name
+                                font.family: Theme.bold
+                                font.bold: true
+                                font.pixelSize: screen.bodySize * 1.1
+                                color: Theme.heading
+                                wrapMode: Text.WordWrap
+                            }
+                            Text {
+                                width: parent.width
+                                text: centre.modelData.regionen
+                                font.family: Theme.regular
+                                font.pixelSize: screen.bodySize * 0.85
+                                color: Theme.muted
+                                wrapMode: Text.WordWrap
+                            }
+                        }
+                        Text {
+                            id: number
+                            anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
+                            text: centre.modelData.anzeige
+                            font.family: Theme.bold
+                            font.bold: true
+                            font.pixelSize: screen.bodySize * 1.1
+                            color: screen.callBlue
+                        }
+                    }
+                }
+            }
+
+            Heading { text: backend.readyTitle }
+            Repeater {
+                model: backend.readyPoints
+                Body {
+                    required property string modelData
+                    leftPadding: screen.tablet ? 44 : 32
+                    text: modelData
+                    Text {
+                        text: "•"
+                        x: screen.tablet ? 12 : 8
+                        font: parent.font
+                        color: Theme.text
+                    }
+                }
+            }
+
+            Heading { text: "Erste Hilfe" }
+            Repeater {
+                model: backend.cardModel
+                Rectangle {
+                    id: card
+                    required property var line
+                    readonly property var modelData: line
+                    objectName: "ersteHilfeKarte"
+                    width: screen.columnWidth - 2 * screen.gap
+                    height: cardColumn.height
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    radius: 14
+                    color: "#ffffff"
+                    border.color: Theme.chromeLine
+                    border.width: 2
+                    Column {
+                        id: cardColumn
+                        width: parent.width
+                        padding: screen.tablet ? 28 : 20
+                        spacing: screen.tablet ? 14 : 10
+                        Text {
+                            width: cardColumn.width - 2 * cardColumn.padding
+                            text: card.modelData.ueberschrift
+                            font.family: Theme.bold
+                            font.bold: true
+                            font.pixelSize: screen.bodySize * 1.25
+                            color: Theme.heading
+                            wrapMode: Text.WordWrap
+                        }
+                        Repeater {
+                            model: card.modelData.schritte
+                            Text {
+                                required property int index
+                                required property string modelData
+                                width: cardColumn.width - 2 * cardColumn.padding
+                                leftPadding: screen.tablet ? 52 : 38
+                                text: modelData
+                                font.family: Theme.regular
+                                font.pixelSize: screen.bodySize
+                                color: Theme.text
+                                wrapMode: Text.WordWrap
+                                lineHeight: 1.1
+                                Text {
+                                    text: (parent.index + 1) + "."
+                                    font.family: Theme.bold
+                                    font.bold: true
+                                    font.pixelSize: screen.bodySize
+                                    color: Theme.heading
+                                }
+                            }
+                        }
+                        Rectangle {
+                            width: cardColumn.width - 2 * cardColumn.padding
+                            height: when112.height + 2 * when112.y
+                            radius: 10
+                            color: "#fdecea"
+                            Column {
+                                id: when112
+                                x: screen.tablet ? 18 : 12
+                                y: x
+                                width: parent.width - 2 * x
+                                Text {
+                                    width: parent.width
+                                    text: "Wann 112?"
+                                    font.family: Theme.bold
+                                    font.bold: true
+                                    font.pixelSize: screen.bodySize
+                                    color: "#7a1212"
+                                }
+                                Text {
+                                    width: parent.width
+                                    text: card.modelData.wann112
+                                    font.family: Theme.regular
+                                    font.pixelSize: screen.bodySize
+                                    color: "#7a1212"
+                                    wrapMode: Text.WordWrap
+                                    lineHeight: 1.1
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+            Body {
+                topPadding: screen.gap / 2
+                text: backend.hinweis
+                color: Theme.muted
+            }
+        }
+    }
+}

@@ -1,0 +1,122 @@
+#include "Content/CatalogueCheck.h"
+#include "Content/NotfallDaten.h"
+
+#include "store/StoreValue.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+bool mentions(const std::vector<std::string>& findings, const std::string& text)
+{
+    for (const std::string& finding : findings)
+        if (finding.find(text) != std::string::npos)
+            return true;
+    return false;
+}
+
+} // namespace
+
+// The one table a parent relies on: each region to its centre and the number that is dialled.
+TEST(NotfallDaten, EveryRegionCallsItsOwnCentre)
+{
+    struct Case {
+        const char* region;
+        const char* centre;
+        const char* shown;
+        const char* tel;
+    };
+    const Case cases[] = {
+        {"BE", "Berlin", "030 19240", "+493019240"},         {"BB", "Berlin", "030 19240", "+493019240"},
+        {"NW", "Bonn", "0228 19240", "+4922819240"},         {"MV", "Erfurt", "0361 730730", "+49361730730"},
+        {"SN", "Erfurt", "0361 730730", "+49361730730"},     {"ST", "Erfurt", "0361 730730", "+49361730730"},
+        {"TH", "Erfurt", "0361 730730", "+49361730730"},     {"BW", "Freiburg", "0761 19240", "+4976119240"},
+        {"HB", "Göttingen", "0551 19240", "+4955119240"},    {"HH", "Göttingen", "0551 19240", "+4955119240"},
+        {"NI", "Göttingen", "0551 19240", "+4955119240"},    {"SH", "Göttingen", "0551 19240", "+4955119240"},
+        {"HE", "Mainz", "06131 19240", "+49613119240"},      {"RP", "Mainz", "06131 19240", "+49613119240"},
+        {"SL", "Mainz", "06131 19240", "+49613119240"},      {"BY", "München", "089 19240", "+498919240"},
+        {"AT", "Wien", "+43 1 406 43 43", "+4314064343"},    {"CH", "Zürich", "145", "145"},
+    };
+    const NotfallDaten& data = NotfallDaten::of("de");
+    ASSERT_EQ(data.regionen.size(), std::size(cases));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.region);
+        const Giftnotruf* zentrale = data.zentraleFuer(c.region);
+        ASSERT_NE(zentrale, nullptr);
+        EXPECT_EQ(zentrale->name, c.centre);
+        EXPECT_EQ(zentrale->anzeige, c.shown);
+        EXPECT_EQ(zentrale->tel, c.tel);
+    }
+    EXPECT_EQ(data.notruf112Tel, "112");
+    // The Saarland's own line closed on 31 March 2021.
+    for (const Giftnotruf& zentrale : data.zentralen)
+        EXPECT_EQ(zentrale.tel.find("6841"), std::string::npos) << zentrale.name;
+    EXPECT_EQ(cataloguecheck::notfallFindings(data), std::vector<std::string>{});
+}
+
+TEST(NotfallDaten, DialableNumbers)
+{
+    for (const char* tel : {"112", "145", "+498919240", "+4314064343", "+493019240"})
+        EXPECT_TRUE(NotfallDaten::isDialable(tel)) << tel;
+    for (const char* tel : {"", "+", "089 19240", "08919240", "+49 89 19240", "+0498919240", "+49-89-19240",
+                            "144", "110", "19240", "+49891924O", "+1234567890123456", "+12345"})
+        EXPECT_FALSE(NotfallDaten::isDialable(tel)) << tel;
+}
+
+TEST(NotfallDaten, CheckFindsEachFault)
+{
+    const NotfallDaten sound = NotfallDaten::parse(R"({
+        "notruf112": {"tel": "112"},
+        "regionen": [{"id": "A", "name": "Aland"}, {"id": "B", "name": "Bland"}],
+        "zentralen": [{"id": "z", "name": "Z", "anzeige": "01 2345", "tel": "+4912345", "regionen": ["A", "B"]}],
+        "karten": [{"id": "k", "ueberschrift": "K", "schritte": ["1", "2", "3"], "wann112": "immer"}]
+    })");
+    ASSERT_EQ(cataloguecheck::notfallFindings(sound), std::vector<std::string>{});
+
+    struct Case {
+        const char* name;
+        std::function<void(NotfallDaten&)> damage;
+        const char* finding;
+    };
+    const Case cases[] = {
+        {"region without centre", [](NotfallDaten& d) { d.zentralen[0].regionen = {"A"}; }, "regionen.B: served by 0"},
+        {"region with two centres", [](NotfallDaten& d) { d.zentralen.push_back(d.zentralen[0]); },
+         "regionen.A: served by 2"},
+        {"centre of an unknown region", [](NotfallDaten& d) { d.zentralen[0].regionen.push_back("C"); },
+         "unknown region \"C\""},
+        {"national form", [](NotfallDaten& d) { d.zentralen[0].tel = "012345"; }, "zentralen.z: \"012345\""},
+        {"112 spelt out", [](NotfallDaten& d) { d.notruf112Tel = "1 1 2"; }, "notruf112"},
+        {"card too short", [](NotfallDaten& d) { d.karten[0].schritte.pop_back(); }, "2 steps"},
+        {"card without 112", [](NotfallDaten& d) { d.karten[0].wann112.clear(); }, "karten.k: no heading"},
+        {"no regions at all", [](NotfallDaten& d) { d.regionen.clear(); }, "no regions"},
+    };
+    for (const Case& c : cases) {
+        NotfallDaten damaged = sound;
+        c.damage(damaged);
+        EXPECT_TRUE(mentions(cataloguecheck::notfallFindings(damaged), c.finding)) << c.name;
+    }
+    EXPECT_TRUE(mentions(cataloguecheck::notfallFindings(NotfallDaten::parse("not json")), "no regions"));
+}
+
+TEST(NotfallDaten, StoredChoiceReadsBackOrAsNone)
+{
+    const NotfallDaten& data = NotfallDaten::of("de");
+    PersistentStore store = PersistentStore::inMemory();
+    EXPECT_EQ(data.gewaehlteRegion(store), -1);
+
+    data.waehleRegion(data.regionIndex("BY"), store);
+    EXPECT_EQ(data.gewaehlteRegion(store), data.regionIndex("BY"));
+    EXPECT_EQ(store.unsavedCount(), 0u) << "the choice is saved at once";
+
+    data.waehleRegion(99, store); // out of range: the choice stays
+    EXPECT_EQ(data.gewaehlteRegion(store), data.regionIndex("BY"));
+
+    const StoreValue damaged[] = {std::string("XX"), std::string(""), std::string("by"), true,
+                                  Record{{"id", "BY"}}, RecordList{}};
+    for (const StoreValue& value : damaged) {
+        store.write(NotfallDaten::kRegionKey, value);
+        EXPECT_EQ(data.gewaehlteRegion(store), -1) << storevalue::encode(value);
+    }
+}
