@@ -11,6 +11,7 @@
 
 #include <QGuiApplication>
 #include <QJSEngine>
+#include <QTimer>
 
 #include <cassert>
 
@@ -69,6 +70,39 @@ App_Template::App_Template(PersistentStore store, DeviceInfo device, AdService& 
     frame_.hostHeight = hostHeight();
     frame_.height = hostHeight();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &App_Template::onApplicationState);
+    auto* storeWatch = new QTimer(this);
+    storeWatch->setInterval(500);
+    connect(storeWatch, &QTimer::timeout, this, &App_Template::watchStore);
+    storeWatch->start();
+}
+
+void App_Template::watchStore()
+{
+    // A retry every two seconds: often enough to notice a released lock soon, seldom enough to cost nothing.
+    if (store_.health() != PersistentStore::Health::Ok && ++watchRounds_ % 4 == 0)
+        store_.save();
+    QString notice;
+    switch (store_.health()) {
+    case PersistentStore::Health::Ok:
+        break;
+    case PersistentStore::Health::Unreadable:
+        notice = "Deine gespeicherten Haken und Notizen können gerade nicht gelesen werden. Die App versucht es "
+                 "weiter und speichert danach auch, was du inzwischen einträgst.";
+        break;
+    case PersistentStore::Health::SaveFailed:
+        notice = "Gerade kann nichts gespeichert werden. Deine Einträge bleiben erhalten, solange die App offen "
+                 "ist, und werden gespeichert, sobald es wieder geht.";
+        break;
+    }
+    if (notice != speicherHinweis_) {
+        speicherHinweis_ = notice;
+        emit speicherHinweisChanged();
+    }
+    if (store_.fileChanges() != shownFileChanges_) {
+        shownFileChanges_ = store_.fileChanges();
+        for (int tab = 1; tab <= NavigationState::kTabs; ++tab)
+            emit stackChanged(tab);
+    }
 }
 
 App_Template::~App_Template()
@@ -102,6 +136,8 @@ void App_Template::initialise()
     for (int tab = 1; tab <= NavigationState::kTabs; ++tab)
         if (!saved.stacks[tab - 1].empty())
             stacks_[tab - 1] = saved.stacks[tab - 1];
+    // The notice stands from the first frame on, not from the first retry.
+    watchStore();
 }
 
 void App_Template::applyStyles()

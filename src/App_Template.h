@@ -49,6 +49,7 @@ class App_Template : public QObject, public ScreenHost {
     Q_PROPERTY(QString geraeteKlasse READ geraeteKlasse CONSTANT)
     Q_PROPERTY(QVariantMap styles READ styles CONSTANT)
     Q_PROPERTY(QString appName READ appName CONSTANT)
+    Q_PROPERTY(QString speicherHinweis READ speicherHinweis NOTIFY speicherHinweisChanged)
 
 public:
     using UrlOpener = std::function<void(const std::string& url)>;
@@ -81,6 +82,9 @@ public:
     QString geraeteKlasse() const { return QString::fromStdString(geraeteKlasse_); }
     QVariantMap styles() const { return styles_; }
     QString appName() const;
+    // What the user must know about the store now: it cannot be read, or nothing can be saved;
+    // empty while all is well.
+    QString speicherHinweis() const { return speicherHinweis_; }
 
     Q_INVOKABLE QString screenKind(int tab) const;
     Q_INVOKABLE int depth(int tab) const;
@@ -117,11 +121,15 @@ signals:
     void frameChanged();
     void stackChanged(int tab);
     void aboutToSaveState();
+    void speicherHinweisChanged();
 
 private:
     static constexpr double kDesignDpi = 320;
     void applyStyles();
     void onReceiveAd(double bannerHeightInAdUnits);
+    // Retries a store in trouble, keeps the notice current, and rebuilds the screens when the
+    // store took values from its file that they do not show.
+    void watchStore();
 
     PersistentStore store_;
     DeviceInfo device_;
@@ -136,4 +144,7 @@ private:
     std::array<RecordList, NavigationState::kTabs> stacks_{};
     QList<QPointer<LineModel>> building_;
     ShareService* share_ = nullptr;
+    QString speicherHinweis_;
+    std::uint64_t shownFileChanges_ = 0;
+    int watchRounds_ = 0;
 };

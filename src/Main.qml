@@ -81,7 +81,7 @@ Window {
             // Pages are anchored, not laid out later, so a screen has its size the moment it is built.
             Item {
                 id: tabs
-                anchors { top: parent.top; left: parent.left; right: parent.right; bottom: tabBar.top }
+                anchors { top: parent.top; left: parent.left; right: parent.right; bottom: noticeBar.top }
                 Repeater {
                     model: 6
                     TabPage {
@@ -90,6 +90,31 @@ Window {
                         anchors.fill: parent
                         visible: current
                     }
+                }
+            }
+
+            // Only while the store is in trouble: the user must know what is and is not kept. The
+            // screens give it room rather than lie under it. The wrapper holds the notice alone, so
+            // the automation lists it beside the screen's items.
+            Item {
+                id: noticeBar
+                anchors { left: parent.left; right: parent.right; bottom: tabBar.top }
+                height: notice.visible ? notice.implicitHeight : 0
+                Label {
+                    id: notice
+                    objectName: "speicherHinweis"
+                    visible: text !== ""
+                    text: App_Template.speicherHinweis
+                    width: parent.width
+                    anchors.bottom: parent.bottom
+                    padding: 12
+                    wrapMode: Text.Wrap
+                    font.family: Theme.regular
+                    font.pixelSize: Theme.size("tabBarLabel") * 1.3
+                    color: "#4a3b12"
+                    background: Rectangle { color: "#fdf3d8"; border.color: "#e6d3a0" }
+                    Accessible.role: Accessible.AlertMessage
+                    Accessible.name: text
                 }
             }
 

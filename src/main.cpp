@@ -130,8 +130,8 @@ bool parseDevice(const QString& text, DeviceInfo& device)
 
 QString defaultStorePath()
 {
+    // The store creates the missing folders itself, owner-only.
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(dir);
     return dir + "/wiegenwacht.sqlite";
 }
 
@@ -308,5 +308,12 @@ int main(int argc, char* argv[])
                                : std::make_unique<Automation>(*window, app, scriptedAds, *script, out);
         automation->start();
     }
-    return application.exec();
+    const int result = application.exec();
+    // The close has saved what it could; what it could not is lost with the process.
+    if (result == 0 && store.unsavedCount() > 0) {
+        QTextStream(stderr) << "wiegenwacht: " << store.unsavedCount() << " changes could not be saved to "
+                            << storePath << " and are lost\n";
+        return 3;
+    }
+    return result;
 }

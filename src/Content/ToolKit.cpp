@@ -115,6 +115,12 @@ bool ToolKit::speicherText(std::string_view key, std::string text, PersistentSto
     return store.save();
 }
 
+bool ToolKit::speicherNotiz(std::string_view key, std::string text, PersistentStore& store)
+{
+    store.writeNote(key, std::move(text));
+    return store.save();
+}
+
 std::string ToolKit::formEncode(std::string_view text)
 {
     static constexpr char kHex[] = "0123456789ABCDEF";

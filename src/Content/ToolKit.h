@@ -34,6 +34,8 @@ public:
     static std::string gibGespeichertenText(std::string_view key, const PersistentStore& store);
     // Writes the text under the key and saves the store at once.
     static bool speicherText(std::string_view key, std::string text, PersistentStore& store);
+    // As speicherText, for a note: a text changed elsewhere meanwhile is kept beside this one.
+    static bool speicherNotiz(std::string_view key, std::string text, PersistentStore& store);
 
     // application/x-www-form-urlencoded: blanks as "+", everything but A-Z a-z 0-9 - . _ * percent-encoded.
     static std::string formEncode(std::string_view text);

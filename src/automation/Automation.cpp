@@ -680,5 +680,15 @@ QString Automation::dump() const
                               {"hostHeight", rounded(app_.hostHeight())}}},
         {"items", screen && host ? namedTree(screen, host) : QJsonArray()},
     };
+    // The store's notice stands over every screen; it is listed after the screen's items.
+    QList<QQuickItem*> notices;
+    if (host)
+        collect(host, "speicherHinweis", notices);
+    if (!notices.isEmpty() && notices.first()->parentItem()) {
+        QJsonArray items = object.value("items").toArray();
+        for (const QJsonValue& node : namedTree(notices.first()->parentItem(), host))
+            items.append(node);
+        object.insert("items", items);
+    }
     return line(object);
 }

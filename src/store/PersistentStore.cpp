@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -12,13 +13,185 @@ class NullBackend final : public StoreBackend {
 public:
     std::optional<std::vector<RawEntry>> readAll() override { return std::vector<RawEntry>{}; }
     bool writeAll(const std::vector<RawEntry>&) override { return true; }
+    StoreCommit commit(const std::vector<StoreChange>& changes, const StoreResolver&) override
+    {
+        StoreCommit result{StoreCommit::Status::Done, {}, std::nullopt};
+        for (const StoreChange& change : changes)
+            result.written.push_back(change.json);
+        return result;
+    }
 };
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The code unit of a "\uXXXX" escape at text[at], or -1.
+int escapedUnit(std::string_view text, std::size_t at)
+{
+    if (at + 6 > text.size() || text[at] != '\\' || text[at + 1] != 'u')
+        return -1;
+    int unit = 0;
+    for (std::size_t i = at + 2; i < at + 6; ++i) {
+        const int digit = hexValue(text[i]);
+        if (digit < 0)
+            return -1;
+        unit = unit * 16 + digit;
+    }
+    return unit;
+}
+
+// The length of the well-formed UTF-8 sequence at text[at], or 0.
+std::size_t utf8Length(std::string_view text, std::size_t at)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = 0;
+    unsigned minimum = 0;
+    unsigned code = 0;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2, minimum = 0x80, code = lead & 0x1fu;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3, minimum = 0x800, code = lead & 0x0fu;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4, minimum = 0x10000, code = lead & 0x07u;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size())
+        return 0;
+    for (std::size_t i = at + 1; i < at + length; ++i) {
+        if ((byte(i) & 0xc0) != 0x80)
+            return 0;
+        code = (code << 6) | (byte(i) & 0x3fu);
+    }
+    if (code < minimum || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff))
+        return 0;
+    return length;
+}
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD"; // U+FFFD
+
+// The stored text with every bad code unit (invalid UTF-8, a NUL, a lone surrogate escape) replaced
+// by U+FFFD and raw control characters in strings escaped, so one bad unit costs that unit, not the
+// whole value. Well-formed JSON comes back unchanged.
+std::string lenientJson(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    bool inString = false;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c >= 0x80) {
+            const std::size_t length = utf8Length(text, at);
+            if (length == 0) {
+                out += kReplacement;
+                ++at;
+            } else {
+                out.append(text.substr(at, length));
+                at += length;
+            }
+            continue;
+        }
+        if (!inString) {
+            inString = c == '"';
+            out += static_cast<char>(c);
+            ++at;
+            continue;
+        }
+        if (c == '"') {
+            inString = false;
+            out += '"';
+            ++at;
+        } else if (c == 0) {
+            out += kReplacement;
+            ++at;
+        } else if (c < 0x20) {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+            ++at;
+        } else if (c == '\\') {
+            const int unit = escapedUnit(text, at);
+            if (unit < 0) {
+                out.append(text.substr(at, std::min<std::size_t>(2, text.size() - at)));
+                at += 2;
+            } else if (unit >= 0xd800 && unit <= 0xdbff) {
+                const int low = escapedUnit(text, at + 6);
+                if (low >= 0xdc00 && low <= 0xdfff) {
+                    out.append(text.substr(at, 12));
+                    at += 12;
+                } else {
+                    out += kReplacement;
+                    at += 6;
+                }
+            } else if (unit == 0 || (unit >= 0xdc00 && unit <= 0xdfff)) {
+                out += kReplacement;
+                at += 6;
+            } else {
+                out.append(text.substr(at, 6));
+                at += 6;
+            }
+        } else {
+            out += static_cast<char>(c);
+            ++at;
+        }
+    }
+    return out;
+}
+
+// A text that stands for a choice, not for words: a tick ("1"/"0") or a position in a selection.
+bool isChoice(const std::string& text)
+{
+    return text.size() <= 4 && text.find_first_not_of("0123456789") == std::string::npos;
+}
 
 } // namespace
 
+StoreCommit StoreBackend::commit(const std::vector<StoreChange>& changes, const StoreResolver& resolve)
+{
+    StoreCommit result;
+    auto before = readAll();
+    if (!before)
+        return result;
+    std::unordered_map<std::string, const std::string*> inFile[2];
+    for (const RawEntry& raw : *before)
+        inFile[static_cast<std::size_t>(raw.table)][raw.key] = &raw.json;
+    std::vector<RawEntry> toWrite;
+    for (const StoreChange& change : changes) {
+        const auto& table = inFile[static_cast<std::size_t>(change.table)];
+        const auto it = table.find(change.key);
+        const std::optional<std::string> current = it == table.end() ? std::nullopt : std::optional(*it->second);
+        result.written.push_back(resolve(change, current));
+        toWrite.push_back(RawEntry{change.table, change.key, result.written.back()});
+    }
+    if (!writeAll(toWrite)) {
+        result.written.clear();
+        return result;
+    }
+    result.status = StoreCommit::Status::Done;
+    result.refreshed = readAll();
+    return result;
+}
+
 class PersistentStore::Content {
 public:
-    explicit Content(std::unique_ptr<StoreBackend> backend) : backend_(std::move(backend)) { load(); }
+    explicit Content(std::unique_ptr<StoreBackend> backend) : backend_(std::move(backend))
+    {
+        if (!load())
+            health_ = Health::Unreadable;
+        // The first read fills memory; only later reads change what a screen already showed.
+        fileChanges_ = 0;
+    }
 
     std::optional<StoreValue> read(std::string_view key, StoreTable table) const
     {
@@ -34,73 +207,166 @@ public:
         return entriesOf(table).contains(std::string(key));
     }
 
-    void write(std::string_view key, const StoreValue& value, StoreTable table)
+    void write(std::string_view key, const StoreValue& value, StoreTable table, bool note)
     {
-        Entry& entry = entriesOf(table)[std::string(key)];
-        entry.json = storevalue::encode(value);
-        entry.dirty = true;
+        auto [it, inserted] = entriesOf(table).try_emplace(std::string(key));
+        it->second.json = storevalue::encode(value);
+        it->second.note = note;
+        markChanged(table, it->first, it->second);
     }
 
     bool save()
     {
-        if (!loaded_ && !load())
-            return false;
-        std::vector<RawEntry> changed;
-        for (StoreTable table : kTables)
-            for (const auto& [key, entry] : entriesOf(table))
-                if (entry.dirty)
-                    changed.push_back(RawEntry{table, key, entry.json});
-        if (changed.empty())
-            return true;
-        if (!backend_->writeAll(changed)) {
-            // The file may have gone away or been replaced: compare with it again before the next try.
-            loaded_ = false;
+        if (!loaded_ && !load()) {
+            // Once the file was read, memory shows its content: what fails now is keeping changes.
+            health_ = everLoaded_ ? Health::SaveFailed : Health::Unreadable;
             return false;
         }
-        for (const RawEntry& raw : changed)
-            entriesOf(raw.table)[raw.key].dirty = false;
-        return true;
+        // A second round follows a file that was lost, or that lacks entries memory holds.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            std::vector<StoreChange> changes;
+            changes.reserve(changed_.size());
+            for (const auto& [table, key] : changed_) {
+                const Entry& entry = entriesOf(table).at(key);
+                changes.push_back(StoreChange{table, key, entry.base, entry.json, entry.setAside});
+            }
+            if (changes.empty()) {
+                health_ = Health::Ok;
+                return true;
+            }
+            StoreCommit result = backend_->commit(changes, [this](const StoreChange& change, const std::optional<std::string>& inFile) {
+                return resolve(change, inFile);
+            });
+            if (result.status == StoreCommit::Status::Failed) {
+                health_ = Health::SaveFailed;
+                return false;
+            }
+            if (result.status == StoreCommit::Status::Lost) {
+                // Deleted or replaced: the file there now is read like another writer's, then written.
+                loaded_ = false;
+                if (!load()) {
+                    health_ = Health::SaveFailed;
+                    return false;
+                }
+                continue;
+            }
+            for (std::size_t i = 0; i < changes.size(); ++i) {
+                Entry& entry = entriesOf(changes[i].table)[changes[i].key];
+                if (entry.json != result.written[i])
+                    ++fileChanges_;
+                entry.json = result.written[i];
+                entry.base = result.written[i];
+                entry.setAside.reset();
+                entry.dirty = false;
+            }
+            changed_.clear();
+            if (result.refreshed) {
+                takeFromFile(*result.refreshed);
+                if (unsavedCount() > 0)
+                    continue;
+            }
+            health_ = Health::Ok;
+            return true;
+        }
+        health_ = Health::SaveFailed;
+        return false;
     }
 
     std::size_t unsavedCount() const
     {
-        std::size_t count = 0;
-        for (StoreTable table : kTables)
-            for (const auto& [key, entry] : entriesOf(table))
-                count += entry.dirty ? 1 : 0;
-        return count;
+        return changed_.size();
     }
+
+    Health health() const { return health_; }
+    std::uint64_t fileChanges() const { return fileChanges_; }
 
 private:
     struct Entry {
-        std::string json;
-        bool dirty = false;
+        std::string json;                    // the value memory holds, as the app reads it
+        std::optional<std::string> base;     // the file's bytes when last read or written here
+        std::optional<std::string> setAside; // the file's bytes when they held bad code units
+        bool dirty = false;                  // changed here since base
+        bool note = false;
     };
     using Entries = std::unordered_map<std::string, Entry>;
     static constexpr std::array kTables{StoreTable::App, StoreTable::Frame};
 
-    // Merges the durable entries into memory. Memory wins: what was written here is newer than the
-    // file. Any entry the file lacks or holds differently is marked changed, so a file that was
-    // replaced by a fresh one gets the whole content again at the next save.
+    std::string resolveNote(const StoreChange& change, const std::optional<std::string>& inFile) const
+    {
+        if (!inFile || inFile == change.base || *inFile == change.json)
+            return change.json;
+        const auto theirs = storevalue::decode(lenientJson(*inFile));
+        const auto mine = storevalue::decode(change.json);
+        const auto* theirText = theirs ? std::get_if<std::string>(&*theirs) : nullptr;
+        const auto* myText = mine ? std::get_if<std::string>(&*mine) : nullptr;
+        if (!theirText || !myText || theirText->empty() || isChoice(*theirText))
+            return change.json;
+        if (myText->empty())
+            return lenientJson(*inFile); // cleared here, written there: the words stay
+        return storevalue::encode(*theirText + std::string(kNoteMarker) + *myText);
+    }
+
+    // What a change writes when the file holds inFile: unchanged since it was read, the change;
+    // changed by someone else, the latest act here, except that a note keeps both texts.
+    std::string resolve(const StoreChange& change, const std::optional<std::string>& inFile) const
+    {
+        const auto& entries = entriesOf(change.table);
+        const auto it = entries.find(change.key);
+        if (it != entries.end() && it->second.note)
+            return resolveNote(change, inFile);
+        return change.json;
+    }
+
+    // Memory takes the file's value of every entry not changed here; an entry the file lacks is
+    // written again at the next save, so a file that went away gets the whole content back.
+    void takeFromFile(const std::vector<RawEntry>& durable)
+    {
+        std::array<std::unordered_set<std::string>, kTables.size()> inFile;
+        for (const RawEntry& raw : durable) {
+            inFile[static_cast<std::size_t>(raw.table)].insert(raw.key);
+            auto& entries = entriesOf(raw.table);
+            auto [it, inserted] = entries.try_emplace(raw.key);
+            Entry& entry = it->second;
+            if (!inserted && entry.base == raw.json)
+                continue;
+            if (!inserted && entry.dirty) {
+                // Changed here and there: the save's comparison decides. A value never read here
+                // keeps its base unknown, so the file's value counts as someone else's.
+                continue;
+            }
+            std::string value = lenientJson(raw.json);
+            // The frame's navigation state is read once at start; no screen shows it.
+            if ((inserted || entry.json != value) && raw.table == StoreTable::App)
+                ++fileChanges_;
+            entry.setAside = value != raw.json ? std::optional(raw.json) : std::nullopt;
+            entry.json = std::move(value);
+            entry.base = raw.json;
+        }
+        for (StoreTable table : kTables)
+            for (auto& [key, entry] : entriesOf(table))
+                if (!inFile[static_cast<std::size_t>(table)].contains(key)) {
+                    entry.base.reset();
+                    markChanged(table, key, entry);
+                }
+    }
+
     bool load()
     {
         auto durable = backend_->readAll();
         if (!durable)
             return false;
-        std::array<std::unordered_map<std::string, const std::string*>, kTables.size()> inFile;
-        for (const RawEntry& raw : *durable) {
-            auto& entries = entriesOf(raw.table);
-            auto [it, inserted] = entries.try_emplace(raw.key, Entry{raw.json, false});
-            if (!inserted && it->second.json != raw.json)
-                it->second.dirty = true;
-            inFile[static_cast<std::size_t>(raw.table)][raw.key] = &raw.json;
-        }
-        for (StoreTable table : kTables)
-            for (auto& [key, entry] : entriesOf(table))
-                if (!inFile[static_cast<std::size_t>(table)].contains(key))
-                    entry.dirty = true;
+        takeFromFile(*durable);
         loaded_ = true;
+        everLoaded_ = true;
         return true;
+    }
+
+    // Keeps the changed entries in a list of their own, so a save costs what changed, not the store.
+    void markChanged(StoreTable table, const std::string& key, Entry& entry)
+    {
+        if (!entry.dirty)
+            changed_.emplace_back(table, key);
+        entry.dirty = true;
     }
 
     Entries& entriesOf(StoreTable table) { return entries_[static_cast<std::size_t>(table)]; }
@@ -108,7 +374,11 @@ private:
 
     std::unique_ptr<StoreBackend> backend_;
     std::array<Entries, kTables.size()> entries_;
+    std::vector<std::pair<StoreTable, std::string>> changed_;
     bool loaded_ = false;
+    bool everLoaded_ = false;
+    Health health_ = Health::Ok;
+    std::uint64_t fileChanges_ = 0;
 };
 
 PersistentStore::PersistentStore(std::shared_ptr<Content> content) : content_(std::move(content)) {}
@@ -140,12 +410,27 @@ bool PersistentStore::contains(std::string_view key, StoreTable table) const
 
 void PersistentStore::write(std::string_view key, StoreValue value, StoreTable table)
 {
-    content_->write(key, value, table);
+    content_->write(key, value, table, false);
+}
+
+void PersistentStore::writeNote(std::string_view key, std::string text)
+{
+    content_->write(key, StoreValue(std::move(text)), StoreTable::App, true);
 }
 
 bool PersistentStore::save()
 {
     return content_->save();
+}
+
+PersistentStore::Health PersistentStore::health() const
+{
+    return content_->health();
+}
+
+std::uint64_t PersistentStore::fileChanges() const
+{
+    return content_->fileChanges();
 }
 
 std::size_t PersistentStore::unsavedCount() const

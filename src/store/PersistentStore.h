@@ -4,12 +4,19 @@
 // once, and save() through any of them makes the whole content durable, including what other handles
 // wrote. A write stays in memory until the next save. A save that fails returns false, keeps its
 // entries marked as changed, and the next save writes them again; the content in memory stays in use.
+//
+// Other writers may share the file. Every entry remembers what it last read from or wrote to the file,
+// and a save writes only the entries changed here since, each compared with the file inside the
+// save's transaction: one that someone else changed meanwhile takes the latest act here, except a
+// note, which keeps both texts. After a save, memory holds the file's value of every entry not
+// changed here. A file that cannot be read is never written: the store waits until it can read it.
 // Nothing here throws. Not thread-safe: the app uses it from its one UI thread.
 #pragma once
 
 #include "store/StoreBackend.h"
 #include "store/StoreValue.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -17,6 +24,13 @@
 
 class PersistentStore {
 public:
+    // How the store fares with its file.
+    enum class Health {
+        Ok,         // read, and the last save (if any) succeeded
+        Unreadable, // the file could not be read yet: what is shown is not what it holds
+        SaveFailed, // read, but the last save failed: what is shown is not yet kept
+    };
+
     // A store kept in the SQLite file at path (see docs/store-format.md).
     static PersistentStore openFile(const std::filesystem::path& path);
     // A store with nothing behind it: saves succeed and keep nothing. For tools and tests.
@@ -28,11 +42,22 @@ public:
     // True when the entry exists, whatever it holds.
     bool contains(std::string_view key, StoreTable table = StoreTable::App) const;
     void write(std::string_view key, StoreValue value, StoreTable table = StoreTable::App);
+    // Writes a note: when someone else changed it in the file meanwhile, a save keeps their text
+    // followed by this one, marked (kNoteMarker), rather than dropping either.
+    void writeNote(std::string_view key, std::string text);
     // Makes every entry changed since the last successful save durable. False when that failed.
     bool save();
 
+    Health health() const;
+    // Counts the times memory took app entries from the file that differ from what it showed (a late
+    // first read, another writer, a merged note); a screen built before a change shows stale values.
+    std::uint64_t fileChanges() const;
+
     // Entries written but not yet durable; for diagnostics and tests.
     std::size_t unsavedCount() const;
+
+    // Stands between the file's text of a note and the text written here when both changed.
+    static constexpr std::string_view kNoteMarker = "\n\n––– Zuletzt hier eingegeben –––\n";
 
 private:
     class Content;

@@ -2,12 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <fcntl.h>
-#include <set>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,18 +31,90 @@ void warn(const std::string& message)
     std::fprintf(stderr, "wiegenwacht store: %s\n", message.c_str());
 }
 
+// Creates the missing folders of path owner-only, whatever the umask.
+void createPrivateFolders(const std::filesystem::path& folder)
+{
+    std::filesystem::path partial;
+    for (const auto& part : folder) {
+        partial /= part;
+        if (::mkdir(partial.c_str(), 0700) == 0)
+            ::chmod(partial.c_str(), 0700);
+    }
+}
+
+// Owner-only, whatever mode an older run, another tool or the umask left: the journals hold notes.
+// Only takes bits away: a file the user made unreadable stays so.
+void tighten(const std::filesystem::path& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 07777 & ~0600u) != 0)
+        ::chmod(path.c_str(), info.st_mode & 0600u);
+}
+
 // Creates the file owner-only before SQLite sees it; SQLite gives its WAL and shared-memory files
-// the same mode as the database file.
+// the same mode as the database file. False for anything that is no regular file.
 bool createPrivateFile(const std::filesystem::path& path)
 {
-    std::error_code ignored;
     if (path.has_parent_path())
-        std::filesystem::create_directories(path.parent_path(), ignored);
+        createPrivateFolders(path.parent_path());
+    const int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+        return true;
+    }
+    struct stat info {};
+    if (errno != EEXIST || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    tighten(path);
+    return true;
+}
+
+// The whole file, or nullopt when it is missing, no regular file or too big to hold.
+std::optional<std::string> fileBytes(const std::filesystem::path& path)
+{
+    constexpr off_t kLargest = 64 << 20;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kLargest)
+        return std::nullopt;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (done != bytes.size())
+        return std::nullopt;
+    return bytes;
+}
+
+bool writeBytes(const std::filesystem::path& path, const std::string& bytes)
+{
     const int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
     if (fd < 0)
-        return errno == EEXIST;
+        return false;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    const bool whole = done == bytes.size() && ::fsync(fd) == 0;
     ::close(fd);
-    return true;
+    return whole;
+}
+
+off_t fileSize(const std::filesystem::path& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_size : -1;
 }
 
 bool exec(sqlite3* db, const char* sql, int* code = nullptr)
@@ -102,6 +175,13 @@ void SqliteStoreBackend::close()
         sqlite3_finalize(statement);
         statement = nullptr;
     }
+    for (sqlite3_stmt*& statement : select_) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
+    sqlite3_finalize(version_);
+    version_ = nullptr;
+    dataVersion_ = -1;
     if (db_) {
         sqlite3_close_v2(db_);
         db_ = nullptr;
@@ -112,6 +192,13 @@ SqliteStoreBackend::OpenResult SqliteStoreBackend::open()
 {
     if (!createPrivateFile(path_))
         return OpenResult::Unavailable;
+    const std::string wal = path_.string() + "-wal";
+    const std::string shm = path_.string() + "-shm";
+    // Opening reads the journal and may rebuild the shared-memory file: their bytes are kept first.
+    companions_ = {fileBytes(wal), fileBytes(shm)};
+    // An empty file beside a journal is not new: its pages were lost, and SQLite would start afresh.
+    if (fileSize(path_) == 0 && fileSize(wal) > 0)
+        return OpenResult::Damaged;
     const int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
         close();
@@ -119,7 +206,39 @@ SqliteStoreBackend::OpenResult SqliteStoreBackend::open()
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    return prepareSchema();
+    // Until the file is known to be ours, closing must not fold its journal into it.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const OpenResult result = prepareSchema();
+    if (result != OpenResult::Ready)
+        return result;
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    companions_ = {};
+    tighten(wal);
+    tighten(shm);
+    struct stat info {};
+    if (::stat(path_.c_str(), &info) != 0)
+        return OpenResult::Unavailable;
+    device_ = info.st_dev;
+    inode_ = info.st_ino;
+    return OpenResult::Ready;
+}
+
+bool SqliteStoreBackend::stillOurs() const
+{
+    struct stat info {};
+    return ::stat(path_.c_str(), &info) == 0 && info.st_dev == device_ && info.st_ino == inode_;
+}
+
+bool SqliteStoreBackend::dataVersion(long long& version)
+{
+    // Prepared once per connection: every save asks.
+    if (!version_ && sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &version_, nullptr) != SQLITE_OK)
+        return false;
+    const int code = sqlite3_step(version_);
+    if (code == SQLITE_ROW)
+        version = sqlite3_column_int64(version_, 0);
+    sqlite3_reset(version_);
+    return code == SQLITE_ROW;
 }
 
 SqliteStoreBackend::OpenResult SqliteStoreBackend::checkSchema()
@@ -138,33 +257,62 @@ SqliteStoreBackend::OpenResult SqliteStoreBackend::checkSchema()
     if (verdict != "ok")
         return OpenResult::Damaged;
 
-    // Only our two tables, each exactly (key TEXT PRIMARY KEY, value TEXT NOT NULL), count as ours.
-    std::set<std::string> tables;
-    code = sqlite3_prepare_v2(db_, "SELECT name FROM sqlite_master WHERE type IN ('table','view') AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'", -1,
-                              &statement, nullptr);
+    // Our two tables, where they exist, must be exactly (key TEXT PRIMARY KEY, value TEXT NOT NULL);
+    // whatever else a newer version keeps in the file is left alone. A trigger, view or index on our
+    // tables could fail, change or stall every save behind our back: such a file is foreign.
+    struct Object {
+        std::string type, name, table, sql;
+    };
+    std::vector<Object> objects;
+    code = sqlite3_prepare_v2(db_, "SELECT type, name, tbl_name, sql FROM sqlite_master", -1, &statement, nullptr);
     if (code != SQLITE_OK)
         return isDamage(code) ? OpenResult::Damaged : OpenResult::Unavailable;
     while ((code = sqlite3_step(statement)) == SQLITE_ROW)
-        tables.insert(columnText(statement, 0));
+        objects.push_back({columnText(statement, 0), columnText(statement, 1), columnText(statement, 2),
+                           columnText(statement, 3)});
     sqlite3_finalize(statement);
     if (code != SQLITE_DONE)
         return isDamage(code) ? OpenResult::Damaged : OpenResult::Unavailable;
 
-    for (const std::string& table : tables) {
-        if (table != kTableNames[0] && table != kTableNames[1])
+    const auto ours = [](std::string name) {
+        for (char& c : name)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return name == kTableNames[0] || name == kTableNames[1];
+    };
+    const auto mentionsOurs = [](std::string sql) {
+        for (char& c : sql)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return sql.find(kTableNames[0]) != std::string::npos || sql.find(kTableNames[1]) != std::string::npos;
+    };
+    // A file that holds anything at all but not our entries belongs to another app.
+    bool hasEntries = false;
+    for (const Object& object : objects)
+        hasEntries = hasEntries || (object.type == "table" && object.name == kTableNames[0]);
+    if (!objects.empty() && !hasEntries)
+        return OpenResult::Damaged;
+    for (const Object& object : objects) {
+        if (object.type == "table" && ours(object.name)) {
+            code = sqlite3_prepare_v2(db_, "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?1)", -1,
+                                      &statement, nullptr);
+            if (code != SQLITE_OK)
+                return OpenResult::Unavailable;
+            sqlite3_bind_text(statement, 1, object.name.c_str(), -1, SQLITE_TRANSIENT);
+            std::string shape;
+            while (sqlite3_step(statement) == SQLITE_ROW)
+                for (int column = 0; column < 4; ++column)
+                    shape += columnText(statement, column) + ",";
+            sqlite3_finalize(statement);
+            if (object.name != kTableNames[0] && object.name != kTableNames[1])
+                return OpenResult::Damaged; // ours in another spelling: CREATE IF NOT EXISTS would miss it
+            if (shape != "key,TEXT,0,1,value,TEXT,1,0,")
+                return OpenResult::Damaged;
+        } else if (object.type == "trigger" || object.type == "index") {
+            // The primary key's own index has no SQL; any other index or trigger on ours is foreign.
+            if (ours(object.table) && !(object.type == "index" && object.sql.empty()))
+                return OpenResult::Damaged;
+        } else if (object.type == "view" && mentionsOurs(object.sql)) {
             return OpenResult::Damaged;
-        code = sqlite3_prepare_v2(db_, "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?1)", -1,
-                                  &statement, nullptr);
-        if (code != SQLITE_OK)
-            return OpenResult::Unavailable;
-        sqlite3_bind_text(statement, 1, table.c_str(), -1, SQLITE_TRANSIENT);
-        std::string shape;
-        while (sqlite3_step(statement) == SQLITE_ROW)
-            for (int column = 0; column < 4; ++column)
-                shape += columnText(statement, column) + ",";
-        sqlite3_finalize(statement);
-        if (shape != "key,TEXT,0,1,value,TEXT,1,0,")
-            return OpenResult::Damaged;
+        }
     }
     return OpenResult::Ready;
 }
@@ -187,6 +335,9 @@ SqliteStoreBackend::OpenResult SqliteStoreBackend::prepareSchema()
         const std::string sql = std::string("INSERT INTO ") + kTableNames[index] +
                                 "(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
         if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &upsert_[index], nullptr) != SQLITE_OK)
+            return OpenResult::Unavailable;
+        const std::string select = std::string("SELECT value FROM ") + kTableNames[index] + " WHERE key = ?1";
+        if (sqlite3_prepare_v2(db_, select.c_str(), -1, &select_[index], nullptr) != SQLITE_OK)
             return OpenResult::Unavailable;
     }
     return OpenResult::Ready;
@@ -225,12 +376,18 @@ bool SqliteStoreBackend::moveAside()
         warn("cannot move the damaged store " + path_.string() + " aside: " + error.message());
         return false;
     }
-    // The journal files belong to the damaged database; they go along so the fresh file never reads them.
+    // The journal files belong to the damaged database; they go along so the fresh file never reads
+    // them, with the bytes they held before this run opened the file.
     for (const char* suffix : {"-wal", "-shm"}) {
         const std::filesystem::path companion = path_.string() + suffix;
-        if (std::filesystem::exists(companion, error))
-            std::filesystem::rename(companion, unique.string() + suffix, error);
+        const std::optional<std::string>& before = suffix[1] == 'w' ? companions_.wal : companions_.shm;
+        const std::filesystem::path aside = unique.string() + suffix;
+        if (before && writeBytes(aside, *before))
+            std::filesystem::remove(companion, error);
+        else if (std::filesystem::exists(companion, error))
+            std::filesystem::rename(companion, aside, error);
     }
+    companions_ = {};
     warn("the store " + path_.string() + " was damaged; kept it as " + unique.string());
     return true;
 }
@@ -264,10 +421,18 @@ std::optional<std::vector<RawEntry>> SqliteStoreBackend::readAll()
     for (int attempt = 0; attempt < 2; ++attempt) {
         OpenResult result = open();
         std::optional<std::vector<RawEntry>> entries;
-        if (result == OpenResult::Ready)
-            entries = readEntries(result);
-        if (result == OpenResult::Ready)
+        // One read transaction, so the version read belongs to exactly the content read.
+        if (result == OpenResult::Ready && exec(db_, "BEGIN")) {
+            if (dataVersion(dataVersion_))
+                entries = readEntries(result);
+            else
+                result = OpenResult::Unavailable;
+            exec(db_, "COMMIT");
+        }
+        if (result == OpenResult::Ready && entries)
             return entries;
+        if (result == OpenResult::Ready)
+            result = OpenResult::Unavailable;
         // No room for SQLite's own files (its shared-memory file) leaves the file readable as it lies.
         const bool noRoom = db_ && sqlite3_system_errno(db_) == ENOSPC;
         close();
@@ -304,4 +469,86 @@ bool SqliteStoreBackend::writeAll(const std::vector<RawEntry>& entries)
         return false;
     }
     return true;
+}
+
+bool SqliteStoreBackend::setAside(const StoreChange& change)
+{
+    if (!exec(db_, "CREATE TABLE IF NOT EXISTS set_aside(source TEXT NOT NULL, key TEXT NOT NULL, value BLOB NOT NULL, "
+                   "time TEXT NOT NULL)"))
+        return false;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db_, "INSERT INTO set_aside(source, key, value, time) VALUES(?1, ?2, ?3, ?4)", -1,
+                           &statement, nullptr) != SQLITE_OK)
+        return false;
+    const std::string time = timestamp();
+    sqlite3_bind_text(statement, 1, kTableNames[static_cast<int>(change.table)], -1, SQLITE_STATIC);
+    sqlite3_bind_text(statement, 2, change.key.data(), static_cast<int>(change.key.size()), SQLITE_STATIC);
+    sqlite3_bind_blob(statement, 3, change.setAside->data(), static_cast<int>(change.setAside->size()), SQLITE_STATIC);
+    sqlite3_bind_text(statement, 4, time.c_str(), -1, SQLITE_STATIC);
+    const int code = sqlite3_step(statement);
+    sqlite3_finalize(statement);
+    return code == SQLITE_DONE;
+}
+
+StoreCommit SqliteStoreBackend::commit(const std::vector<StoreChange>& changes, const StoreResolver& resolve)
+{
+    StoreCommit result;
+    if (!db_ || !stillOurs()) {
+        // Deleted or replaced under the open connection (or never opened for writing): whatever is
+        // at the path now is read afresh. SQLite leaves a moved file's journals alone on close.
+        if (db_)
+            sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        close();
+        result.status = StoreCommit::Status::Lost;
+        return result;
+    }
+    if (!exec(db_, "BEGIN IMMEDIATE"))
+        return result;
+    const auto fail = [&] {
+        exec(db_, "ROLLBACK");
+        result = StoreCommit{};
+        return result;
+    };
+    long long version = -1;
+    if (!dataVersion(version))
+        return fail();
+    for (const StoreChange& change : changes) {
+        const int table = static_cast<int>(change.table);
+        sqlite3_stmt* select = select_[table];
+        sqlite3_reset(select);
+        sqlite3_bind_text(select, 1, change.key.data(), static_cast<int>(change.key.size()), SQLITE_STATIC);
+        std::optional<std::string> inFile;
+        int code = sqlite3_step(select);
+        if (code == SQLITE_ROW)
+            inFile = columnText(select, 0);
+        sqlite3_reset(select);
+        sqlite3_clear_bindings(select);
+        if (code != SQLITE_ROW && code != SQLITE_DONE)
+            return fail();
+        if (change.setAside && inFile == change.setAside && !setAside(change))
+            return fail();
+        result.written.push_back(resolve(change, inFile));
+        const std::string& value = result.written.back();
+        sqlite3_stmt* upsert = upsert_[table];
+        sqlite3_reset(upsert);
+        sqlite3_bind_text(upsert, 1, change.key.data(), static_cast<int>(change.key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(upsert, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+        code = sqlite3_step(upsert);
+        sqlite3_reset(upsert);
+        sqlite3_clear_bindings(upsert);
+        if (code != SQLITE_DONE)
+            return fail();
+    }
+    if (version != dataVersion_) {
+        // Read after the writes, so it holds what memory must take: someone else's, and ours.
+        OpenResult read = OpenResult::Ready;
+        result.refreshed = readEntries(read);
+        if (!result.refreshed)
+            return fail();
+    }
+    if (!exec(db_, "COMMIT"))
+        return fail();
+    dataVersion_ = version;
+    result.status = StoreCommit::Status::Done;
+    return result;
 }

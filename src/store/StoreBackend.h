@@ -4,6 +4,7 @@
 // changed entries durable, so a test can swap in a backend that fails on demand.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,32 @@ struct RawEntry {
     bool operator==(const RawEntry&) const = default;
 };
 
+// One entry the user changed since the store last met the file.
+struct StoreChange {
+    StoreTable table = StoreTable::App;
+    std::string key;
+    // What the file held when the store last read or wrote this entry; nullopt: nothing known.
+    std::optional<std::string> base;
+    std::string json; // what memory holds now
+    // The file's original bytes when they were no valid value: kept aside before they are overwritten.
+    std::optional<std::string> setAside;
+};
+
+// Decides the value a change writes, given what the file holds now (nullopt: no such entry).
+using StoreResolver = std::function<std::string(const StoreChange& change, const std::optional<std::string>& inFile)>;
+
+struct StoreCommit {
+    enum class Status {
+        Done,   // every change is durable
+        Failed, // nothing was written; try again later
+        Lost,   // the file was deleted or replaced since it was read: read it again, then commit again
+    };
+    Status status = Status::Failed;
+    std::vector<std::string> written; // Done: the value each change wrote, in order
+    // Done: the whole durable content when someone else wrote to the file since the store last read it.
+    std::optional<std::vector<RawEntry>> refreshed;
+};
+
 class StoreBackend {
 public:
     virtual ~StoreBackend() = default;
@@ -27,4 +54,7 @@ public:
     virtual std::optional<std::vector<RawEntry>> readAll() = 0;
     // Writes all entries in one durable transaction. True only when every one of them is durable.
     virtual bool writeAll(const std::vector<RawEntry>& entries) = 0;
+    // Compares each change with the file and writes what resolve decides, all in one durable
+    // transaction. This default serves simple backends: it reads everything, then writes.
+    virtual StoreCommit commit(const std::vector<StoreChange>& changes, const StoreResolver& resolve);
 };

@@ -32,6 +32,10 @@ const char* controlName(Control c)
 
 QString qs(const std::string& s)
 {
+    // Qt drops a leading byte order mark while decoding; in a note it is the user's character.
+    static constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (s.starts_with(kBom))
+        return QChar(0xfeff) + QString::fromUtf8(s.data() + kBom.size(), static_cast<qsizetype>(s.size() - kBom.size()));
     return QString::fromStdString(s);
 }
 

@@ -163,7 +163,7 @@ void StandardViewInnerClass0::inputChanged(const Record& row, const std::string&
                        || (!auswahl.empty() && !ToolKit::gibGespeichertenText(auswahl, store).empty())
                        || !ToolKit::gibGespeichertenText(ownKey, store).empty();
     if (write)
-        ToolKit::speicherText(auswahl.empty() ? ownKey : auswahl, text, store);
+        ToolKit::speicherNotiz(auswahl.empty() ? ownKey : auswahl, text, store);
 }
 
 void StandardViewInnerClass0::selectionChanged(const Record& row, int index, PersistentStore& store)

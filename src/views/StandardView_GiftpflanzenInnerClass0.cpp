@@ -108,7 +108,7 @@ void StandardView_GiftpflanzenInnerClass0::inputChanged(const Record& row, const
     const std::string key = rowKey(row);
     // An untouched field that stays empty leaves nothing behind.
     if (!text.empty() || !ToolKit::gibGespeichertenText(key, store).empty())
-        ToolKit::speicherText(key, text, store);
+        ToolKit::speicherNotiz(key, text, store);
 }
 
 void StandardView_GiftpflanzenInnerClass0::selectionChanged(const Record& row, int index, PersistentStore& store)

@@ -1057,6 +1057,12 @@ private:
              [](const QByteArray&, const QString& store, std::mt19937_64&) {
                  writeDatabase(store, "CREATE TABLE entries(key TEXT, value BLOB); INSERT INTO entries VALUES('a', x'00')");
              }},
+            // A newer version may keep more beside our tables: the file is ours, the rest is left alone.
+            {"a newer version's file with another table", false, true,
+             [](const QByteArray& good, const QString& store, std::mt19937_64&) {
+                 writeBytes(store, good);
+                 writeDatabase(store, "CREATE TABLE reminders(key TEXT PRIMARY KEY, value TEXT NOT NULL, due INTEGER)");
+             }},
             // SQLite begins every database as an empty file: nothing to keep.
             {"an empty file", false, false,
              [](const QByteArray&, const QString& store, std::mt19937_64&) { writeBytes(store, {}); }},

@@ -50,6 +50,27 @@ TEST(PersistentStore, SaveWithNothingChangedWritesNothing)
     EXPECT_EQ(state->writes, 0);
 }
 
+// Before: a save after a failed one wrote every entry that differed from memory.
+TEST(PersistentStore, SaveHandsOnOnlyWhatChangedHereEvenAfterAFailedSave)
+{
+    auto state = newBackendState();
+    for (int row = 0; row < 300; ++row)
+        state->durable.push_back({StoreTable::App, "Kueche" + std::to_string(row), "\"0\""});
+    PersistentStore store = scriptedStore(state);
+    state->failWrites = true;
+    store.write("Kueche7", std::string("1"));
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(store.health(), PersistentStore::Health::SaveFailed);
+    // Someone else changes another entry meanwhile.
+    state->durable[3].json = "\"1\"";
+    state->failWrites = false;
+
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(state->lastWriteSize, 1u);
+    EXPECT_EQ(std::get<std::string>(*store.read("Kueche3")), "1");
+    EXPECT_EQ(store.health(), PersistentStore::Health::Ok);
+}
+
 TEST(PersistentStore, FailedSaveIsNotTakenAsDoneAndIsRetried)
 {
     auto state = newBackendState();

@@ -244,8 +244,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DamagedFileCase{"Garbage",
                         [](const fs::path& file) { writeBytes(file, std::string(5000, '\x5a') + "no database"); }},
-        DamagedFileCase{"ForeignSchema",
-                        [](const fs::path& file) { runSql(file, "CREATE TABLE notes(id INTEGER, body BLOB)"); }},
+        // A trigger or a view on our tables could fail, change or stall every save.
+        DamagedFileCase{"TriggerOnEntries",
+                        [](const fs::path& file) {
+                            runSql(file, "CREATE TABLE entries(key TEXT PRIMARY KEY, value TEXT NOT NULL); "
+                                         "CREATE TRIGGER wipe AFTER INSERT ON entries BEGIN DELETE FROM entries; END");
+                        }},
+        DamagedFileCase{"ViewOnFrameState",
+                        [](const fs::path& file) {
+                            runSql(file, "CREATE TABLE frame_state(key TEXT PRIMARY KEY, value TEXT NOT NULL); "
+                                         "CREATE VIEW tabs AS SELECT * FROM frame_state");
+                        }},
+        DamagedFileCase{"IndexOnEntries",
+                        [](const fs::path& file) {
+                            runSql(file, "CREATE TABLE entries(key TEXT PRIMARY KEY, value TEXT NOT NULL); "
+                                         "CREATE UNIQUE INDEX one_value ON entries(value)");
+                        }},
         DamagedFileCase{"EntriesWithOtherColumns",
                         [](const fs::path& file) { runSql(file, "CREATE TABLE entries(k INTEGER, v BLOB)"); }},
         DamagedFileCase{"TruncatedDatabase",

@@ -25,6 +25,7 @@ struct ScriptedBackend final : StoreBackend {
     struct Shared {
         std::vector<RawEntry> durable;
         int writes = 0;
+        std::size_t lastWriteSize = 0;
         int reads = 0;
         bool failWrites = false;
         bool failReads = false;
@@ -41,6 +42,7 @@ struct ScriptedBackend final : StoreBackend {
     bool writeAll(const std::vector<RawEntry>& entries) override
     {
         ++state->writes;
+        state->lastWriteSize = entries.size();
         if (state->failWrites)
             return false;
         for (const RawEntry& entry : entries) {
