@@ -125,6 +125,9 @@ Item {
             font.family: Theme.regular
             font.pixelSize: Theme.size("Inhalt_Text_Input") * 0.85
             color: Theme.muted
+            // Told to a screen reader too: what is in the field is not all of the note.
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
         }
     }
 

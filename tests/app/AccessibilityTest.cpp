@@ -2,6 +2,8 @@
 // prints, the actions a screen reader runs (`act`), the keyboard (`key`) and what the app announces
 // (`listen`), all through the real binary.
 #include "AppSession.h"
+#include "store/PersistentStore.h"
+#include "views/NavigationState.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -443,6 +445,25 @@ private slots:
             const QString what = QString("%1 %2: %3").arg(check.role, check.name).arg(count);
             QVERIFY2(check.count < 0 ? count > 0 : count == check.count, qPrintable(what));
         }
+        QCOMPARE(app.quit(), 0);
+    }
+
+    // A note cut to the field's limit says so, to a screen reader as well as on the screen.
+    void theNoteLimitNoticeIsRead()
+    {
+        const QString store = dir_.filePath("note-limit.sqlite");
+        {
+            PersistentStore file = PersistentStore::openFile(store.toStdString());
+            file.write("Bad_Ersticken100", std::string(20001, 'x'));
+            NavigationState state;
+            state.stacks[0] = {Record{{"ViewID", "Startseite"}}, Record{{"ViewID", "Bad_Ersticken"}, {"ZurueckButton", "x"}}};
+            QVERIFY(state.save(file));
+        }
+        Session app(store);
+        int notices = 0;
+        for (const QJsonObject& node : objects(app))
+            notices += node.value("name").toString().startsWith("Diese Notiz ist länger als 20");
+        QCOMPARE(notices, 1);
         QCOMPARE(app.quit(), 0);
     }
 
