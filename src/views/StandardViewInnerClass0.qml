@@ -389,6 +389,7 @@ Item {
                 // padding as the scroller's margins, so the text's own rectangle says where that is.
                 Text {
                     id: prompt
+                    objectName: "eingabePrompt"
                     x: area.cursorRectangle.x
                     y: area.cursorRectangle.y
                     // As wide as typed text wraps: the scroller's margins took the padding from the left
