@@ -105,6 +105,7 @@ Window {
                     objectName: "speicherHinweis"
                     visible: text !== ""
                     text: App_Template.speicherHinweis
+                    textFormat: Text.PlainText
                     width: parent.width
                     anchors.bottom: parent.bottom
                     padding: 12

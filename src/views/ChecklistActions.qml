@@ -9,6 +9,9 @@ Flow {
     required property StandardViewBackend backend
     signal resetAsked()
     signal shareAsked()
+    // Where the focus returns once a question is answered.
+    readonly property alias resetButton: resetButton
+    readonly property alias shareButton: shareButton
 
     readonly property bool sideBySide: width >= 900
     readonly property real buttonWidth: sideBySide ? (width - spacing) / 2 : width
@@ -16,19 +19,26 @@ Flow {
     topPadding: Theme.isTablet() ? 40 : 28
 
     Button {
+        id: resetButton
         objectName: "hakenZuruecksetzen"
         width: actions.buttonWidth
         text: "Haken zurücksetzen"
+        Accessible.name: text
         font.pixelSize: Theme.size("Inhalt_Button")
         enabled: actions.backend.tickedCount > 0
         opacity: enabled ? 1 : 0.5
         onClicked: actions.resetAsked()
+        // A screen reader's activation is a tap; a disabled button takes neither.
+        Accessible.onPressAction: if (enabled) clicked()
     }
     Button {
+        id: shareButton
         objectName: "teilen"
         width: actions.buttonWidth
         text: "Teilen"
+        Accessible.name: text
         font.pixelSize: Theme.size("Inhalt_Button")
         onClicked: actions.shareAsked()
+        Accessible.onPressAction: clicked()
     }
 }

@@ -10,10 +10,34 @@ Item {
     property real columnWidth: width
     // "", "reset" or "share"
     property string question: ""
+    // The button that asked: the focus goes back to it, as a screen reader user expects.
+    property Item asker: null
+    // The focus has nowhere left on the checklist's parts (the undo bar has gone, say).
+    signal focusLost()
 
-    function askReset() { question = "reset" }
-    function askShare() { question = "share" }
-    function close() { question = "" }
+    function askReset(from) { ask("reset", from) }
+    function askShare(from) { ask("share", from) }
+    function ask(which, from) {
+        asker = from || null
+        question = which
+        // A screen reader reads the question first; by now the card is shown.
+        if (cardContent.item)
+            cardContent.item.focusQuestion()
+    }
+    // The focus leaves the card before the card goes, or it would pass through the card on its way.
+    function close() {
+        returnFocus()
+        question = ""
+    }
+    function returnFocus() {
+        if (asker && asker.enabled && asker.visible)
+            asker.forceActiveFocus()
+        else
+            focusLost()
+    }
+    // The back key and Escape close a question instead of leaving the screen.
+    Keys.onBackPressed: (event) => { event.accepted = question !== ""; if (event.accepted) close() }
+    Keys.onEscapePressed: (event) => { event.accepted = question !== ""; if (event.accepted) close() }
     function showNotice(text, problem) {
         notice.text = text
         notice.problem = problem
@@ -37,6 +61,8 @@ Item {
             readonly property real padding: Theme.isTablet() ? 40 : 30
             radius: 18
             color: Theme.background
+            Accessible.role: Accessible.Dialog
+            Accessible.name: cardContent.item ? cardContent.item.question : ""
             MouseArea { anchors.fill: parent } // a tap on the card stays on it
             Loader {
                 id: cardContent
@@ -52,12 +78,19 @@ Item {
     Component {
         id: resetQuestion
         Column {
+            readonly property string question: frage.text
+            function focusQuestion() { frage.forceActiveFocus() }
             spacing: 24
             Text {
+                id: frage
                 objectName: "frage"
                 width: parent.width
+                // It names the checklist by its catalogue title: shown as the characters it is.
                 text: dialogs.backend.resetQuestion()
+                textFormat: Text.PlainText
                 wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font.family: Theme.regular
                 font.pixelSize: Theme.size("Inhalt_Label_Text")
                 color: Theme.text
@@ -66,31 +99,45 @@ Item {
                 objectName: "bestaetigen"
                 width: parent.width
                 text: "Haken entfernen"
+                Accessible.name: text
                 font.pixelSize: Theme.size("Inhalt_Button")
                 onClicked: {
-                    dialogs.close()
                     dialogs.backend.resetTicks()
                     undoTimer.restart()
+                    // The undo bar is what can be done next.
+                    if (undoBar.visible)
+                        undoBar.forceActiveFocus()
+                    else
+                        dialogs.returnFocus()
+                    dialogs.question = ""
                 }
+                Accessible.onPressAction: clicked()
             }
             Button {
                 objectName: "abbrechen"
                 width: parent.width
                 text: "Abbrechen"
+                Accessible.name: text
                 font.pixelSize: Theme.size("Inhalt_Button")
                 onClicked: dialogs.close()
+                Accessible.onPressAction: clicked()
             }
         }
     }
     Component {
         id: shareQuestion
         Column {
+            readonly property string question: frage.text
+            function focusQuestion() { frage.forceActiveFocus() }
             spacing: 24
             Text {
+                id: frage
                 objectName: "frage"
                 width: parent.width
                 text: "Was möchtest du teilen?"
                 wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 font.family: Theme.bold
                 font.pixelSize: Theme.size("Inhalt_Label_Text")
                 color: Theme.heading
@@ -99,22 +146,28 @@ Item {
                 objectName: "teilenDiese"
                 width: parent.width
                 text: "Diese Checkliste"
+                Accessible.name: text
                 font.pixelSize: Theme.size("Inhalt_Button")
                 onClicked: dialogs.share(false)
+                Accessible.onPressAction: clicked()
             }
             Button {
                 objectName: "teilenAlle"
                 width: parent.width
                 text: "Alle Checklisten"
+                Accessible.name: text
                 font.pixelSize: Theme.size("Inhalt_Button")
                 onClicked: dialogs.share(true)
+                Accessible.onPressAction: clicked()
             }
             Button {
                 objectName: "abbrechen"
                 width: parent.width
                 text: "Abbrechen"
+                Accessible.name: text
                 font.pixelSize: Theme.size("Inhalt_Button")
                 onClicked: dialogs.close()
+                Accessible.onPressAction: clicked()
             }
         }
     }
@@ -135,6 +188,7 @@ Item {
         width: Math.min(dialogs.columnWidth - 40, Theme.isTablet() ? 1000 : 700)
         height: Theme.touchTarget
         Accessible.name: "Haken entfernt. Rückgängig machen"
+        Accessible.onPressAction: clicked()
         background: Rectangle { radius: 14; color: undoBar.pressed ? "#3a4350" : "#2a313a" }
         contentItem: Item {
             Text {
@@ -143,6 +197,7 @@ Item {
                 font.family: Theme.regular
                 font.pixelSize: Theme.size("Inhalt_Label_Text")
                 color: "#ffffff"
+                Accessible.ignored: true
             }
             Text {
                 anchors { right: parent.right; rightMargin: 28; verticalCenter: parent.verticalCenter }
@@ -150,17 +205,26 @@ Item {
                 font.family: Theme.bold
                 font.pixelSize: Theme.size("Inhalt_Label_Text")
                 color: "#9cc3f0"
+                Accessible.ignored: true
             }
         }
         onClicked: {
             undoTimer.stop()
+            const hadFocus = activeFocus
             dialogs.backend.undoReset()
+            if (hadFocus)
+                dialogs.returnFocus()
         }
     }
     Timer {
         id: undoTimer
         interval: 8000
-        onTriggered: dialogs.backend.dropUndo()
+        onTriggered: {
+            const hadFocus = undoBar.activeFocus
+            dialogs.backend.dropUndo()
+            if (hadFocus)
+                dialogs.returnFocus()
+        }
     }
 
     // Where a shared file went (on the desktop), or why it could not be written.
@@ -174,6 +238,7 @@ Item {
         height: noticeText.implicitHeight + 40
         Accessible.role: problem ? Accessible.AlertMessage : Accessible.StaticText
         Accessible.name: text
+        Accessible.onPressAction: clicked()
         background: Rectangle { radius: 14; color: notice.problem ? "#8a1c1c" : "#2a313a" }
         contentItem: Text {
             id: noticeText
@@ -181,7 +246,10 @@ Item {
             rightPadding: 28
             verticalAlignment: Text.AlignVCenter
             text: notice.text
+            // It names the export folder, whose name may hold anything.
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
+            Accessible.ignored: true
             font.family: Theme.regular
             font.pixelSize: Theme.size("Inhalt_Label_Text")
             color: "#ffffff"

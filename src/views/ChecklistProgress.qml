@@ -31,6 +31,7 @@ Rectangle {
             Text {
                 id: count
                 text: progress.text
+                textFormat: Text.PlainText
                 font.family: Theme.bold
                 font.pixelSize: Theme.size("Inhalt_Label_Text") * 0.85
                 color: Theme.heading
@@ -42,6 +43,7 @@ Rectangle {
                 width: Math.min(implicitWidth, parent.width - count.implicitWidth - 20)
                 visible: text !== ""
                 text: progress.backend.lastCheckedText
+                textFormat: Text.PlainText
                 elide: Text.ElideLeft
                 font.family: Theme.regular
                 font.pixelSize: Theme.size("Inhalt_Label_Text") * 0.75

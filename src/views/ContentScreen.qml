@@ -205,8 +205,8 @@ Item {
             height: item ? item.implicitHeight : 0
             sourceComponent: ChecklistActions {
                 backend: screenRoot.backend
-                onResetAsked: screenRoot.dialogs().askReset()
-                onShareAsked: screenRoot.dialogs().askShare()
+                onResetAsked: screenRoot.dialogs().askReset(resetButton)
+                onShareAsked: screenRoot.dialogs().askShare(shareButton)
             }
         }
     }
@@ -223,6 +223,7 @@ Item {
         sourceComponent: ChecklistDialogs {
             backend: screenRoot.backend
             columnWidth: screenRoot.columnWidth
+            onFocusLost: actionBar.focusTitle()
         }
     }
     // A reset or an undo changed many boxes at once.

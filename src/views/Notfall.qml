@@ -67,6 +67,7 @@ Item {
                 anchors { left: phone.right; leftMargin: screen.tablet ? 30 : 20; right: parent.right
                           rightMargin: screen.tablet ? 30 : 20; verticalCenter: parent.verticalCenter }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: call.caption
                     color: "#ffffff"
@@ -76,6 +77,7 @@ Item {
                     wrapMode: Text.WordWrap
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     visible: text !== ""
                     text: call.detail
@@ -88,7 +90,9 @@ Item {
             }
         }
     }
+    // Every text here comes from the emergency data: shown as the characters it is, never as markup.
     component Heading: Text {
+        textFormat: Text.PlainText
         width: screen.columnWidth - 2 * screen.gap
         anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
         topPadding: screen.gap
@@ -97,8 +101,12 @@ Item {
         font.pixelSize: screen.headingSize
         color: Theme.heading
         wrapMode: Text.WordWrap
+        // Qt Quick exposes a text to a screen reader only when told what it is.
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
     }
     component Body: Text {
+        textFormat: Text.PlainText
         width: screen.columnWidth - 2 * screen.gap
         anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined
         font.family: Theme.regular
@@ -106,6 +114,8 @@ Item {
         color: Theme.text
         wrapMode: Text.WordWrap
         lineHeight: 1.1
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 
     ActionBar {
@@ -164,6 +174,7 @@ Item {
                     border.width: 2
                 }
                 indicator: Text {
+                    textFormat: Text.PlainText
                     x: region.width - width - (screen.tablet ? 30 : 20)
                     anchors.verticalCenter: parent.verticalCenter
                     text: "▾"
@@ -182,6 +193,7 @@ Item {
                 Accessible.onPressAction: region.popup.open()
                 // The shown choice is the box's own name; a read-only field inside it would be an unnamed extra.
                 contentItem: Text {
+                    textFormat: Text.PlainText
                     leftPadding: 0
                     rightPadding: region.indicator.width + region.spacing
                     text: region.displayText
@@ -201,6 +213,7 @@ Item {
                     Accessible.name: modelData
                     Accessible.onPressAction: clicked()
                     contentItem: Text {
+                        textFormat: Text.PlainText
                         text: modelData
                         font: region.font
                         color: Theme.text
@@ -250,6 +263,7 @@ Item {
                             anchors { left: parent.left; right: number.left; leftMargin: 20; rightMargin: 12
                                       verticalCenter: parent.verticalCenter }
                             Text {
+                                textFormat: Text.PlainText
                                 width: parent.width
                                 text: centre.modelData.name
                                 font.family: Theme.bold
@@ -259,6 +273,7 @@ Item {
                                 wrapMode: Text.WordWrap
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 width: parent.width
                                 text: centre.modelData.regionen
                                 font.family: Theme.regular
@@ -268,6 +283,7 @@ Item {
                             }
                         }
                         Text {
+                            textFormat: Text.PlainText
                             id: number
                             anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
                             text: centre.modelData.anzeige
@@ -288,6 +304,7 @@ Item {
                     leftPadding: screen.tablet ? 44 : 32
                     text: modelData
                     Text {
+                        textFormat: Text.PlainText
                         text: "•"
                         x: screen.tablet ? 12 : 8
                         font: parent.font
@@ -317,6 +334,7 @@ Item {
                         padding: screen.tablet ? 28 : 20
                         spacing: screen.tablet ? 14 : 10
                         Text {
+                            textFormat: Text.PlainText
                             width: cardColumn.width - 2 * cardColumn.padding
                             text: card.modelData.ueberschrift
                             font.family: Theme.bold
@@ -324,10 +342,13 @@ Item {
                             font.pixelSize: screen.bodySize * 1.25
                             color: Theme.heading
                             wrapMode: Text.WordWrap
+                            Accessible.role: Accessible.Heading
+                            Accessible.name: text
                         }
                         Repeater {
                             model: card.modelData.schritte
                             Text {
+                                textFormat: Text.PlainText
                                 required property int index
                                 required property string modelData
                                 width: cardColumn.width - 2 * cardColumn.padding
@@ -338,7 +359,11 @@ Item {
                                 color: Theme.text
                                 wrapMode: Text.WordWrap
                                 lineHeight: 1.1
+                                // The step's number is drawn beside it and read with it.
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: (index + 1) + ". " + text
                                 Text {
+                                    textFormat: Text.PlainText
                                     text: (parent.index + 1) + "."
                                     font.family: Theme.bold
                                     font.bold: true
@@ -357,7 +382,10 @@ Item {
                                 x: screen.tablet ? 18 : 12
                                 y: x
                                 width: parent.width - 2 * x
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: "Wann 112? " + card.modelData.wann112
                                 Text {
+                                    textFormat: Text.PlainText
                                     width: parent.width
                                     text: "Wann 112?"
                                     font.family: Theme.bold
@@ -366,6 +394,7 @@ Item {
                                     color: "#7a1212"
                                 }
                                 Text {
+                                    textFormat: Text.PlainText
                                     width: parent.width
                                     text: card.modelData.wann112
                                     font.family: Theme.regular

@@ -125,6 +125,9 @@ Item {
             font.family: Theme.regular
             font.pixelSize: Theme.size("Inhalt_Text_Input") * 0.85
             color: Theme.muted
+            // Told to a screen reader too: what is in the field is not all of the note.
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
         }
     }
 
@@ -342,7 +345,11 @@ Item {
             id: areaScroller
             objectName: "eingabeBereich"
             width: hGruppe.fillWidth
-            height: LineGeometry.notesAreaHeight(line.inputHeight, area.implicitHeight,
+            // An empty area is at least as tall as its wrapped prompt, which may need more lines than
+            // the least height holds on a narrow screen.
+            height: LineGeometry.notesAreaHeight(line.inputHeight,
+                                                 Math.max(area.implicitHeight, prompt.visible
+                                                          ? prompt.implicitHeight + area.topPadding + area.bottomPadding : 0),
                                                  hGruppe.screen.visibleListHeight)
             clip: true
             boundsBehavior: Flickable.StopAtBounds
@@ -381,9 +388,13 @@ Item {
                 // Where the first typed character would stand: the area inside a scroller takes its
                 // padding as the scroller's margins, so the text's own rectangle says where that is.
                 Text {
+                    id: prompt
+                    objectName: "eingabePrompt"
                     x: area.cursorRectangle.x
                     y: area.cursorRectangle.y
-                    width: area.width - 2 * x
+                    // As wide as typed text wraps: the scroller's margins took the padding from the left
+                    // only, so the caret stands at 0 and the right padding is still to be kept clear.
+                    width: Math.max(0, area.width - area.leftPadding - area.rightPadding - x)
                     visible: area.length === 0 && !area.preeditText
                     text: area.placeholderText
                     textFormat: Text.PlainText

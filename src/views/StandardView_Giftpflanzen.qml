@@ -69,6 +69,9 @@ ContentScreen {
             font.bold: true
             font.pixelSize: Theme.size("Inhalt_Label_Text")
             color: Theme.heading
+            // Qt Quick exposes a text to a screen reader only when told what it is.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
         Text {
             objectName: "giftnotrufHinweis"
@@ -83,6 +86,8 @@ ContentScreen {
             font.pixelSize: Theme.size("Inhalt_Label_Text")
             color: Theme.text
             lineHeight: 1.15
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 }

@@ -80,7 +80,8 @@ Item {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: backend.results
-        ScrollIndicator.vertical: ScrollIndicator {}
+        // It shows where the list stands; a screen reader has nothing to read in it.
+        ScrollIndicator.vertical: ScrollIndicator { Accessible.ignored: true }
         delegate: AbstractButton {
             id: treffer
             objectName: "treffer"
@@ -93,6 +94,8 @@ Item {
             Accessible.role: Accessible.Button
             Accessible.name: modelData.place + ": " + modelData.plainText
             onClicked: backend.choose(index)
+            // A screen reader's activation is a tap.
+            Accessible.onPressAction: treffer.clicked()
             background: Rectangle { color: treffer.pressed ? Theme.pressedFill : "transparent" }
             contentItem: Column {
                 id: inhalt
@@ -104,7 +107,10 @@ Item {
                     width: treffer.width
                     leftPadding: Theme.isTablet() ? 30 : 20
                     rightPadding: leftPadding
+                    // Titles from the catalogue, shown as the characters they are; only the text
+                    // below is marked up, and it is escaped first.
                     text: treffer.modelData.place
+                    textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.family: Theme.bold
                     font.bold: true
@@ -150,6 +156,9 @@ Item {
             font.family: Theme.regular
             font.pixelSize: Theme.size("Inhalt_Label_Text")
             color: Theme.muted
+            // Qt Quick exposes a text to a screen reader only when told what it is.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 }

@@ -142,6 +142,9 @@ Item {
             font.family: Theme.regular
             font.pixelSize: Theme.size("Inhalt_Label_Text")
             color: Theme.muted
+            // Qt Quick exposes a text to a screen reader only when told what it is.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 }

@@ -2,11 +2,15 @@
 // prints, the actions a screen reader runs (`act`), the keyboard (`key`) and what the app announces
 // (`listen`), all through the real binary.
 #include "AppSession.h"
+#include "store/PersistentStore.h"
+#include "views/NavigationState.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdlib>
+#include <functional>
 #include <QtTest>
 
 namespace {
@@ -69,6 +73,26 @@ void openPoisoningChecklist(Session& app)
     for (const char* step : {"act @Drinnen press", "act @Küche press", "act @Vergiftung press"})
         QVERIFY2(done(app.send(step)), step);
     QCOMPARE(title(app), QString("Vergiftung"));
+}
+
+// The exported file's path and the text of each share the lines announce.
+std::pair<QStringList, QStringList> shares(const QList<QJsonObject>& lines)
+{
+    QStringList paths, texts;
+    for (const QJsonObject& line : lines) {
+        if (line.value("event") != "share")
+            continue;
+        if (line.contains("path"))
+            paths << line.value("path").toString();
+        else
+            texts << line.value("text").toString();
+    }
+    return {paths, texts};
+}
+
+QString focusObject(Session& app)
+{
+    return access(app).value("focus").toObject().value("object").toString();
 }
 
 } // namespace
@@ -280,6 +304,166 @@ private slots:
             const QString name = picture.value("name").toString();
             QVERIFY2(name.size() > 10 && !name.startsWith("Bild") && !name.contains(".svg"), qPrintable(name));
         }
+        QCOMPARE(app.quit(), 0);
+    }
+
+    // The checklist's own buttons, its questions, the undo bar and the search are Qt Quick buttons,
+    // whose press does nothing unless the app runs the tap's code for it.
+    void checklistAndSearchPressesDoWhatTheirTapsDo()
+    {
+        struct Step {
+            const char* command;
+            const char* what;
+            std::function<bool(const QList<QJsonObject>& lines, const QJsonObject& dump)> holds;
+        };
+        const auto progress = [](const QJsonObject& dump) {
+            return named(dump, "fortschritt").value(0).value("text").toString();
+        };
+        const auto question = [](const QJsonObject& dump) {
+            return visible(dump, "frage") ? named(dump, "frage").value(0).value("text").toString() : QString();
+        };
+        const Step steps[] = {
+            {"act hakenZuruecksetzen press", "reset asks",
+             [&](auto&, auto& d) { return question(d).startsWith("Den Haken in „Vergiftung“"); }},
+            {"act abbrechen press", "no keeps the tick",
+             [&](auto&, auto& d) { return question(d).isEmpty() && progress(d).startsWith("1 von"); }},
+            {"act hakenZuruecksetzen press", "reset asks again", [&](auto&, auto& d) { return !question(d).isEmpty(); }},
+            {"act bestaetigen press", "yes unticks",
+             [&](auto&, auto& d) { return progress(d).startsWith("0 von") && visible(d, "rueckgaengig"); }},
+            {"act rueckgaengig press", "undo restores",
+             [&](auto&, auto& d) { return progress(d).startsWith("1 von") && !visible(d, "rueckgaengig"); }},
+            {"act teilen press", "share asks what", [&](auto&, auto& d) { return question(d) == "Was möchtest du teilen?"; }},
+            {"act teilenDiese press", "this checklist is shared",
+             [](auto& lines, auto&) {
+                 const auto [paths, texts] = shares(lines);
+                 return paths.size() == 1 && paths[0].contains("Vergiftung") && texts.size() == 1
+                        && texts[0].startsWith("Vergiftung");
+             }},
+            {"act teilen press", "share asks again", [&](auto&, auto& d) { return !question(d).isEmpty(); }},
+            {"act teilenAlle press", "every checklist is shared",
+             [](auto& lines, auto&) {
+                 const auto [paths, texts] = shares(lines);
+                 return paths.size() == 1 && !paths[0].contains("Vergiftung") && texts.size() == 1
+                        && texts[0].contains("Vergiftung") && texts[0].contains("Sicherer Schlafplatz");
+             }},
+            {"act tab1 press", "start page", [](auto&, auto& d) { return d.value("title") == "Startseite"; }},
+            {"act iconSuche press", "the magnifier opens the search",
+             [](auto&, auto& d) { return d.value("title") == "Suche" && d.value("depth") == 2; }},
+            {"type suchText Thuja", "results", [](auto&, auto& d) { return !named(d, "treffer").isEmpty(); }},
+            {"act treffer press", "a result opens its view",
+             [](auto&, auto& d) { return d.value("title") == "Giftpflanzen" && d.value("depth") == 3; }},
+        };
+        const QString exportDir = dir_.filePath("export");
+        QVERIFY(QDir().mkpath(exportDir));
+        Session app(dir_.filePath("checklist-press.sqlite"), {"--export-dir", exportDir});
+        openPoisoningChecklist(app);
+        QVERIFY(done(app.send("act checkbox press")));
+        app.send("wait 300"); // the buttons come after the checklist's last line
+        for (const Step& step : steps) {
+            const QList<QJsonObject> lines = app.send(step.command);
+            QVERIFY2(done(lines), step.command);
+            QVERIFY2(step.holds(lines, app.dump()), step.what);
+        }
+        QCOMPARE(app.quit(), 0);
+    }
+
+    // A question takes the focus, so a screen reader reads it; an answer gives the focus back to the
+    // button that asked, or to the undo bar after a reset, and to the title once that bar has gone.
+    void questionsTakeTheFocusAndGiveItBack()
+    {
+        const std::pair<const char*, const char*> steps[] = {
+            {"act hakenZuruecksetzen press", "frage"},
+            {"key Escape", "hakenZuruecksetzen"}, // closes the question, not the screen
+            {"act hakenZuruecksetzen press", "frage"},
+            {"act bestaetigen press", "rueckgaengig"},
+            {"act rueckgaengig press", "hakenZuruecksetzen"},
+            {"act teilen press", "frage"},
+            {"act abbrechen press", "teilen"},
+            {"act hakenZuruecksetzen press", "frage"},
+            {"act bestaetigen press", "rueckgaengig"},
+            {"wait 8500", "titleDisplay"}, // the undo bar has gone
+        };
+        Session app(dir_.filePath("question-focus.sqlite"));
+        openPoisoningChecklist(app);
+        QVERIFY(done(app.send("act checkbox press")));
+        app.send("wait 300");
+        for (const auto& [command, focus] : steps) {
+            QVERIFY2(done(app.send(command)), command);
+            QCOMPARE(focusObject(app), QString(focus));
+            QCOMPARE(title(app), QString("Vergiftung"));
+        }
+        QCOMPARE(app.quit(), 0);
+    }
+
+    // What the newer screens show is read, once: named buttons, a text Qt Quick would otherwise keep
+    // from a screen reader, and no inner label or scroll indicator beside the control that reads it.
+    void newerScreensAreReadOnce()
+    {
+        struct Check {
+            const char* command; // run before the check, or nullptr
+            const char* role;    // "" for any role
+            const char* name;
+            bool prefix;         // the name starts so, or is exactly this
+            int count;           // -1: at least one
+        };
+        const Check checks[] = {
+            {"act hakenZuruecksetzen press", "Dialog", "Den Haken in „Vergiftung“", true, 1},
+            {nullptr, "Button", "Haken entfernen", false, 1},
+            {"act bestaetigen press", "Button", "Haken entfernt. Rückgängig machen", false, 1},
+            {nullptr, "", "Haken entfernt", false, 0},
+            {nullptr, "", "Rückgängig", false, 0},
+            {"act tab1 press", "", "Startseite", false, -1},
+            {"act iconSuche press", "StaticText", "Suche in allen Checklisten", true, 1},
+            {"type suchText Thuja", "Button", "Giftpflanzen › ", true, -1},
+            {nullptr, "", "Giftpflanzen › Abendländischer Lebensbaum", false, 0},
+            {nullptr, "Indicator", "", true, 0},
+            {"act tab5 press", "", "Giftpflanzen", false, -1},
+            {"type suchText qqqq", "StaticText", "Keine Pflanze passt zu deiner Suche.", false, 1},
+            {nullptr, "StaticText", "Hat dein Kind von einer Pflanze gegessen", true, 1},
+            {"act iconNotfall press", "Heading", "Erste Hilfe", false, 1},
+            {nullptr, "StaticText", "1. Bleib ruhig.", true, 1},
+            {nullptr, "StaticText", "Wann 112? ", true, -1},
+            {nullptr, "Indicator", "", true, 0},
+        };
+        Session app(dir_.filePath("read-once.sqlite"));
+        openPoisoningChecklist(app);
+        QVERIFY(done(app.send("act checkbox press")));
+        app.send("wait 300");
+        for (const Check& check : checks) {
+            if (check.command)
+                QVERIFY2(done(app.send(check.command)), check.command);
+            const QList<QJsonObject> nodes = objects(app);
+            int count = 0;
+            for (const QJsonObject& node : nodes) {
+                const QString name = node.value("name").toString();
+                const QString role = node.value("role").toString();
+                if ((role == "Button" || role == "Link" || role == "CheckBox") && name.isEmpty())
+                    QFAIL(qPrintable(QString("a nameless %1 after %2").arg(role, check.command)));
+                count += (QString(check.role).isEmpty() || role == check.role)
+                         && (check.prefix ? name.startsWith(check.name) : name == check.name);
+            }
+            const QString what = QString("%1 %2: %3").arg(check.role, check.name).arg(count);
+            QVERIFY2(check.count < 0 ? count > 0 : count == check.count, qPrintable(what));
+        }
+        QCOMPARE(app.quit(), 0);
+    }
+
+    // A note cut to the field's limit says so, to a screen reader as well as on the screen.
+    void theNoteLimitNoticeIsRead()
+    {
+        const QString store = dir_.filePath("note-limit.sqlite");
+        {
+            PersistentStore file = PersistentStore::openFile(store.toStdString());
+            file.write("Bad_Ersticken100", std::string(20001, 'x'));
+            NavigationState state;
+            state.stacks[0] = {Record{{"ViewID", "Startseite"}}, Record{{"ViewID", "Bad_Ersticken"}, {"ZurueckButton", "x"}}};
+            QVERIFY(state.save(file));
+        }
+        Session app(store);
+        int notices = 0;
+        for (const QJsonObject& node : objects(app))
+            notices += node.value("name").toString().startsWith("Diese Notiz ist länger als 20");
+        QCOMPARE(notices, 1);
         QCOMPARE(app.quit(), 0);
     }
 

@@ -683,10 +683,33 @@ private slots:
         QVERIFY(bottomOf(area) <= bottomOf(scroller) + 1);
         QVERIFY(field.value("text").toString().endsWith("Notiz399 Ende"));
 
-        // A short note keeps the least height of six lines.
+        // A short note keeps the least height of six lines (an empty one is as tall as its prompt).
         QVERIFY(done(app.send("clear eingabe")));
+        QVERIFY(done(app.send("type eingabe Kurz")));
         QCOMPARE(named(app.dump(), "eingabeBereich").value(0).value("height").toDouble(), 210.0);
         QCOMPARE(app.quit(), 0);
+    }
+
+    // An empty notes area shows its whole prompt inside its padding, on every screen size: the prompt
+    // ran under the outline at the right and, on a narrow phone, down to the bottom edge.
+    void anEmptyNotesAreaHoldsItsPrompt()
+    {
+        for (const char* device : {"1080x1920@480", "640x1136@320", "1536x2048@264"}) {
+            const QString store = dir_.filePath(QString("prompt%1.sqlite").arg(device).remove('@'));
+            prepareView(store, "Bad_Ersticken");
+            Session app(store, {"--device", device});
+            bringIntoView(app, lineWhere(app.dump(), [](const QJsonObject& l) { return !firstNamed(l, "eingabe").isEmpty(); }));
+            const QJsonObject dump = app.dump();
+            const QJsonObject area = named(dump, "eingabeBereich").value(0);
+            const QJsonObject field = named(dump, "eingabe").value(0);
+            const QJsonObject prompt = named(dump, "eingabePrompt").value(0);
+            QVERIFY2(prompt.value("visible").toBool(), device);
+            const double right = area.value("x").toDouble() + area.value("width").toDouble() - field.value("rightPadding").toDouble();
+            const double bottom = area.value("y").toDouble() + area.value("height").toDouble() - field.value("topPadding").toDouble();
+            QVERIFY2(prompt.value("x").toDouble() + prompt.value("width").toDouble() <= right + 1, device);
+            QVERIFY2(prompt.value("y").toDouble() + prompt.value("height").toDouble() <= bottom + 1, device);
+            QCOMPARE(app.quit(), 0);
+        }
     }
 
     // Tapping the tab shown takes it back to its first screen, and the state kept is the one backs

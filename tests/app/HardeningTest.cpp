@@ -379,6 +379,29 @@ private slots:
         QCOMPARE(app.quit(), 0);
     }
 
+    // The share notice names the export folder, whose name may hold anything: markup in it is shown
+    // as the characters it is and loads no picture.
+    void aCraftedExportFolderIsShownPlain()
+    {
+        const QString probe = dir_.filePath("share-probe.png");
+        QImage red(60, 60, QImage::Format_RGB32);
+        red.fill(qRgb(255, 0, 0));
+        QVERIFY(red.save(probe));
+        const QString folder = dir_.filePath(QString("fehlt/<img src=\"file://%1\" width=60 height=60>").arg(probe));
+        const QString store = dir_.filePath("share-markup.sqlite");
+        prepareView(store, "Sicherer_Schlafplatz");
+        Session app(store, {"--export-dir", folder});
+        QVERIFY(done(app.send("act teilen press")));
+        QVERIFY(done(app.send("tap teilenDiese")));
+        const QString shot = dir_.filePath("share-markup.png");
+        QVERIFY(done(app.send("shot " + shot)));
+        const QJsonObject notice = named(app.dump(), "teilenHinweis").value(0);
+        QVERIFY(notice.value("visible").toBool());
+        QVERIFY2(notice.value("text").toString().contains(folder), qPrintable(notice.value("text").toString()));
+        QCOMPARE(redPixelsIn(QImage(shot), notice, 1080.0 / 720.0), 0);
+        QCOMPARE(app.quit(), 0);
+    }
+
     // A stored note far beyond the limit, one paragraph without a space (whose layout grows with the
     // square of its length), opens at once, shown cut with a word; typing cannot grow it, and the
     // whole note stays in the store.
