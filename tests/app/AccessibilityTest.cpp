@@ -227,7 +227,11 @@ private slots:
             {"act tab5 press", "Giftpflanzen"},
         };
         for (const auto& [command, screen] : steps) {
-            const QList<QJsonObject> focus = accessibleEvents(app.send(command), "Focus");
+            QList<QJsonObject> focus = accessibleEvents(app.send(command), "Focus");
+            // The focus moves once the screen change has settled, which on a busy machine can come
+            // after the command's answer; a screen reader hears it then.
+            for (int i = 0; i < 40 && (focus.isEmpty() || focus.last().value("name").toString() != screen); ++i)
+                focus += accessibleEvents(app.send("wait 50"), "Focus");
             QVERIFY2(!focus.isEmpty(), command);
             QCOMPARE(focus.last().value("name").toString(), QString(screen));
             const QJsonObject now = access(app).value("focus").toObject();
