@@ -41,11 +41,16 @@ AbstractButton {
             text: entry.modelData.ViewTitel
             textFormat: Text.PlainText
             elide: Text.ElideRight
+            // The figures at the right take room from the title: rather than cut it, an entry with
+            // figures takes a second line when it must.
+            wrapMode: entry.hasProgress ? Text.WordWrap : Text.NoWrap
+            maximumLineCount: entry.hasProgress ? 2 : 1
             // A touch target of at least 48 dp with the blank lines and the separator.
             topPadding: Theme.isTablet() ? 22 : 16
             bottomPadding: topPadding
             leftPadding: Theme.isTablet() ? 30 : 20
-            rightPadding: chevron.width + leftPadding + (entry.hasProgress ? ring.width + ring.gap : 0)
+            // The title ends a little before the figures, never against them.
+            rightPadding: chevron.width + leftPadding + (entry.hasProgress ? ring.width + ring.gap + ring.ringSize * 0.4 : 0)
             font.family: Theme.regular
             font.pixelSize: Theme.size("Liste_Titel")
             color: Theme.text
