@@ -16,15 +16,9 @@ std::vector<std::string> findingsFor(const std::string& extraRows, const std::st
     return cataloguecheck::findings(Catalogue({source}));
 }
 
-bool mentions(const std::vector<std::string>& findings, const std::string& text)
-{
-    for (const std::string& finding : findings)
-        if (finding.find(text) != std::string::npos)
-            return true;
-    return false;
-}
-
 } // namespace
+
+using testsupport::mentions;
 
 TEST(CatalogueCheck, BuiltInAndFixtureCataloguesAreSound)
 {

@@ -2,22 +2,13 @@
 #include "Content/NotfallDaten.h"
 
 #include "store/StoreValue.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-namespace {
-
-bool mentions(const std::vector<std::string>& findings, const std::string& text)
-{
-    for (const std::string& finding : findings)
-        if (finding.find(text) != std::string::npos)
-            return true;
-    return false;
-}
-
-} // namespace
+using testsupport::mentions;
 
 // The one table a parent relies on: each region to its centre and the number that is dialled.
 TEST(NotfallDaten, EveryRegionCallsItsOwnCentre)

@@ -5,6 +5,7 @@
 // Random choices come from one seed, printed at start; WIEGENWACHT_FAULT_SEED replays a run. Every
 // loop is bounded by a count and by time, so a slow build (sanitisers) runs fewer rounds, not longer.
 #include "AppSession.h"
+#include "Tmpfs.h"
 #include "Content/ToolKit.h"
 #include "Content/ViewHandler.h"
 #include "store/PersistentStore.h"
@@ -335,34 +336,6 @@ std::vector<Run> runInLockStep(const QStringList& stores, const QStringList& com
     }
     return runs;
 }
-
-// A small file system of its own, for a full and a read-only disk. Needs root; unmounted on destruction.
-class Tmpfs {
-public:
-    Tmpfs(const QString& dir, const QByteArray& size) : dir_(dir.toUtf8()), options_("size=" + size + ",mode=0700")
-    {
-        mounted_ = ::geteuid() == 0 && QDir().mkpath(dir) && ::mount("tmpfs", dir_.constData(), "tmpfs", 0, options_.constData()) == 0;
-    }
-    ~Tmpfs()
-    {
-        if (mounted_)
-            ::umount2(dir_.constData(), MNT_DETACH);
-    }
-    Tmpfs(const Tmpfs&) = delete;
-    Tmpfs& operator=(const Tmpfs&) = delete;
-    bool mounted() const { return mounted_; }
-    bool remount(bool readOnly)
-    {
-        return ::mount("tmpfs", dir_.constData(), "tmpfs", MS_REMOUNT | (readOnly ? MS_RDONLY : 0),
-                       options_.constData())
-               == 0;
-    }
-
-private:
-    QByteArray dir_;
-    QByteArray options_;
-    bool mounted_ = false;
-};
 
 // A database of the given tables and rows where the store should be.
 void writeDatabase(const QString& path, const char* sql)

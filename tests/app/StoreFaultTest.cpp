@@ -2,6 +2,8 @@
 // writing beside it, the file deleted or replaced while the app runs.
 #include "AppSession.h"
 #include "store/PersistentStore.h"
+#include "support/StoreTestSupport.h"
+#include "Tmpfs.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,31 +20,6 @@
 namespace {
 
 const QStringList kDevice{"--device", "1080x1920@480"};
-
-// Another process's connection holding the file: against readers too (it must be the only
-// connection then), or against writers only.
-class Lock {
-public:
-    Lock(const QString& file, bool readersToo)
-    {
-        sqlite3_open(file.toUtf8().constData(), &db_);
-        const char* sql = readersToo ? "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master;"
-                                     : "BEGIN IMMEDIATE";
-        held_ = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    ~Lock() { release(); }
-    bool held() const { return held_; }
-    void release()
-    {
-        if (db_)
-            sqlite3_close(db_);
-        db_ = nullptr;
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-    bool held_ = false;
-};
 
 QString storedText(const QString& file, const std::string& key)
 {
@@ -103,32 +80,6 @@ QByteArray setAsideValue(const QString& file, const std::string& key)
     sqlite3_close(db);
     return value;
 }
-
-// A small file system of its own, to turn read-only under the app. Needs root; unmounted on destruction.
-class Tmpfs {
-public:
-    explicit Tmpfs(const QString& dir) : dir_(dir.toUtf8())
-    {
-        mounted_ = ::geteuid() == 0 && QDir().mkpath(dir) && ::mount("tmpfs", dir_.constData(), "tmpfs", 0, kOptions) == 0;
-    }
-    ~Tmpfs()
-    {
-        if (mounted_)
-            ::umount2(dir_.constData(), MNT_DETACH);
-    }
-    Tmpfs(const Tmpfs&) = delete;
-    Tmpfs& operator=(const Tmpfs&) = delete;
-    bool mounted() const { return mounted_; }
-    bool remount(bool readOnly)
-    {
-        return ::mount("tmpfs", dir_.constData(), "tmpfs", MS_REMOUNT | (readOnly ? MS_RDONLY : 0), kOptions) == 0;
-    }
-
-private:
-    static constexpr const char* kOptions = "size=4m,mode=0700";
-    QByteArray dir_;
-    bool mounted_ = false;
-};
 
 // The garden checklist: its tick boxes and its notes field, as lines of the screen.
 struct Garden {
@@ -215,7 +166,7 @@ private slots:
         prepare();
         if (QTest::currentTestFailed())
             return;
-        Lock lock(store_, true);
+        testsupport::ExclusiveLock lock(store_.toStdString(), true);
         QVERIFY(lock.held());
         Session app(store_, kDevice);
         QVERIFY2(notice(app.dump()).contains("nicht gelesen"), "the notice stands from the start");
@@ -248,7 +199,7 @@ private slots:
         const Garden garden = openGarden(app);
         QCOMPARE(notice(app.dump()), QString());
         {
-            Lock lock(store_, false);
+            testsupport::ExclusiveLock lock(store_.toStdString(), false);
             QVERIFY(lock.held());
             tap(app, garden.boxes[1], garden.box(1));
             QVERIFY(done(app.send("wait 600")));
@@ -257,7 +208,7 @@ private slots:
         QVERIFY(done(app.send("wait 2600")));
         QCOMPARE(notice(app.dump()), QString());
 
-        Lock lock(store_, false);
+        testsupport::ExclusiveLock lock(store_.toStdString(), false);
         QVERIFY(lock.held());
         tap(app, garden.boxes[2], garden.box(2));
         QCOMPARE(app.quit(), 3);
@@ -277,7 +228,7 @@ private slots:
         Session first(store_, kDevice);
         const Garden garden = openGarden(first);
         {
-            Lock lock(store_, false);
+            testsupport::ExclusiveLock lock(store_.toStdString(), false);
             QVERIFY(lock.held());
             tap(first, garden.boxes[1], garden.box(1));
         }
@@ -388,7 +339,7 @@ private slots:
     void journalWithoutSharedMemoryOnAReadOnlyDiskIsReadOnceWritable()
     {
         const QString mountPoint = dir_.filePath("rodisk");
-        Tmpfs disk(mountPoint);
+        Tmpfs disk(mountPoint, "4m");
         if (!disk.mounted())
             QSKIP("mounting a small file system needs root and a tmpfs");
         store_ = mountPoint + "/wiegenwacht.sqlite";

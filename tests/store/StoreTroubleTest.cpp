@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 
 namespace fs = std::filesystem;
+using testsupport::ExclusiveLock;
 using testsupport::readFile;
 using testsupport::TempDir;
 
@@ -57,31 +58,6 @@ void runSql(const fs::path& file, const std::string& sql)
     ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
 }
-
-// Another process's connection that holds the file: so that no one else can read it (it must be
-// the only connection then), or only so that no one else can write.
-class ExclusiveLock {
-public:
-    explicit ExclusiveLock(const fs::path& file, bool readersToo = true)
-    {
-        sqlite3_open(file.c_str(), &db_);
-        const char* sql = readersToo ? "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master;"
-                                     : "BEGIN IMMEDIATE";
-        held_ = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    ~ExclusiveLock() { release(); }
-    bool held() const { return held_; }
-    void release()
-    {
-        if (db_)
-            sqlite3_close(db_);
-        db_ = nullptr;
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-    bool held_ = false;
-};
 
 // A file with a tick and a note, saved by an earlier run.
 class StoreTrouble : public ::testing::Test {

@@ -1,7 +1,10 @@
-// Shared helpers of the store's tests: store backends that count or fail, files and folders.
+// Shared helpers of the store's tests: store backends that count or fail, another connection's lock,
+// files and folders.
 #pragma once
 
 #include "store/PersistentStore.h"
+
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +14,31 @@
 #include <unistd.h>
 
 namespace testsupport {
+
+// Another process's connection that holds the file: so that no one else can read it (it must be
+// the only connection then), or only so that no one else can write.
+class ExclusiveLock {
+public:
+    explicit ExclusiveLock(const std::filesystem::path& file, bool readersToo = true)
+    {
+        sqlite3_open(file.c_str(), &db_);
+        const char* sql = readersToo ? "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; SELECT count(*) FROM sqlite_master;"
+                                     : "BEGIN IMMEDIATE";
+        held_ = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~ExclusiveLock() { release(); }
+    bool held() const { return held_; }
+    void release()
+    {
+        if (db_)
+            sqlite3_close(db_);
+        db_ = nullptr;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    bool held_ = false;
+};
 
 inline std::string readFile(const std::filesystem::path& path)
 {

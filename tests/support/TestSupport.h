@@ -1,4 +1,5 @@
-// Shared helpers of the unit tests above the store: fixture catalogues, besides the store's helpers.
+// Shared helpers of the unit tests above the store: fixture catalogues and findings, besides the
+// store's helpers.
 #pragma once
 
 #include "Content/Catalogue.h"
@@ -6,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -25,6 +27,15 @@ inline CatalogueSource germanSource(std::string rowsJson = readFile(fixture("row
 inline Catalogue fixtureCatalogue()
 {
     return Catalogue({germanSource()});
+}
+
+// Whether one of a check's findings names the text.
+inline bool mentions(const std::vector<std::string>& findings, const std::string& text)
+{
+    for (const std::string& finding : findings)
+        if (finding.find(text) != std::string::npos)
+            return true;
+    return false;
 }
 
 } // namespace testsupport
