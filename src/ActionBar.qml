@@ -63,7 +63,7 @@ Item {
         y: skin.layout.background.y
         width: skin.layout.background.width
         height: skin.layout.background.height
-        source: "qrc:/skins/Backgrounds/ActionBarBackground_320.svg"
+        source: Theme.picture("skins/Backgrounds/ActionBarBackground_320")
         border { top: 2; bottom: 8 }
         horizontalTileMode: BorderImage.Stretch
         verticalTileMode: BorderImage.Stretch

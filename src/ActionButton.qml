@@ -16,7 +16,7 @@ AbstractButton {
         }
     }
     contentItem: Image {
-        source: "qrc:/assets/icons/" + control.iconName + ".svg"
+        source: Theme.picture("assets/icons/" + control.iconName)
         sourceSize.width: width * App_Template.unitScale
         fillMode: Image.PreserveAspectFit
         anchors.fill: parent

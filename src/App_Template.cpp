@@ -5,6 +5,7 @@
 #include "Content/MetadatenHandler.h"
 #include "Content/ToolKit.h"
 #include "Content/ViewHandler.h"
+#include "skins/Palette.h"
 #include "views/Notfall.h"
 #include "views/QtRecord.h"
 #include "views/StandardViewBackend.h"
@@ -53,6 +54,16 @@ QVariantMap styleValues(bool tablet)
     };
 }
 
+QVariantMap paletteValues(bool dark)
+{
+    QVariantMap values;
+    for (const palette::Colour& colour : palette::colours())
+        values.insert(QString::fromLatin1(colour.name.data(), colour.name.size()),
+                      QString::fromLatin1(dark ? colour.dark.data() : colour.light.data(),
+                                          dark ? colour.dark.size() : colour.light.size()));
+    return values;
+}
+
 bool validTab(int tab)
 {
     return tab >= 1 && tab <= NavigationState::kTabs;
@@ -66,6 +77,7 @@ App_Template::App_Template(PersistentStore store, DeviceInfo device, AdService& 
     assert(!theApp);
     theApp = this;
     styles_ = styleValues(false);
+    palette_ = paletteValues(false);
     // The frame fills the host until it is complete; then it takes its top margin.
     frame_.hostHeight = hostHeight();
     frame_.height = hostHeight();
@@ -255,6 +267,18 @@ ScreenHost::Shared App_Template::share(const std::string& fileName, const std::s
     if (outcome.handedOn)
         share_->shareText(text);
     return {outcome.handedOn, std::move(outcome.message)};
+}
+
+void App_Template::setDisplayPreferences(DisplayPreferences* preferences)
+{
+    display_ = preferences;
+    palette_ = paletteValues(darkAppearance());
+    if (display_)
+        display_->onChanged([this] {
+            palette_ = paletteValues(darkAppearance());
+            emit displayChanged();
+        });
+    emit displayChanged();
 }
 
 void App_Template::saveNavigationState()

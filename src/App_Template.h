@@ -9,6 +9,7 @@
 #include "Content/DesignHandler.h"
 #include "FrameGeometry.h"
 #include "platform/AdService.h"
+#include "platform/DisplayPreferences.h"
 #include "platform/ShareService.h"
 #include "store/PersistentStore.h"
 #include "views/NavigationState.h"
@@ -50,6 +51,9 @@ class App_Template : public QObject, public ScreenHost {
     Q_PROPERTY(QVariantMap styles READ styles CONSTANT)
     Q_PROPERTY(QString appName READ appName CONSTANT)
     Q_PROPERTY(QString speicherHinweis READ speicherHinweis NOTIFY speicherHinweisChanged)
+    Q_PROPERTY(double textScale READ textScale NOTIFY displayChanged)
+    Q_PROPERTY(bool darkAppearance READ darkAppearance NOTIFY displayChanged)
+    Q_PROPERTY(QVariantMap palette READ palette NOTIFY displayChanged)
 
 public:
     using UrlOpener = std::function<void(const std::string& url)>;
@@ -113,6 +117,12 @@ public:
 
     // The platform's share service; without one, sharing says it is not possible here.
     void setShareService(ShareService* service) { share_ = service; }
+    // The user's text size and appearance; without them, the default size and the light look.
+    void setDisplayPreferences(DisplayPreferences* preferences);
+    double textScale() const { return display_ ? display_->textScale() : 1.0; }
+    bool darkAppearance() const { return display_ && display_->darkAppearance(); }
+    // Every colour of the look by name, in the appearance shown.
+    QVariantMap palette() const { return palette_; }
     Shared share(const std::string& fileName, const std::string& bytes, const std::string& mime,
                  const std::string& text) override;
 
@@ -122,6 +132,7 @@ signals:
     void stackChanged(int tab);
     void aboutToSaveState();
     void speicherHinweisChanged();
+    void displayChanged();
 
 private:
     static constexpr double kDesignDpi = 320;
@@ -144,6 +155,8 @@ private:
     std::array<RecordList, NavigationState::kTabs> stacks_{};
     QList<QPointer<LineModel>> building_;
     ShareService* share_ = nullptr;
+    DisplayPreferences* display_ = nullptr;
+    QVariantMap palette_;
     QString speicherHinweis_;
     std::uint64_t shownFileChanges_ = 0;
     int watchRounds_ = 0;

@@ -112,8 +112,8 @@ Window {
                     wrapMode: Text.Wrap
                     font.family: Theme.regular
                     font.pixelSize: Theme.size("tabBarLabel") * 1.3
-                    color: "#4a3b12"
-                    background: Rectangle { color: "#fdf3d8"; border.color: "#e6d3a0" }
+                    color: Theme.noticeText
+                    background: Rectangle { color: Theme.noticeFill; border.color: Theme.noticeLine }
                     Accessible.role: Accessible.AlertMessage
                     Accessible.name: text
                 }
@@ -166,7 +166,7 @@ Window {
             height: App_Template.bannerHeight
             anchors.horizontalCenter: parent.horizontalCenter
             y: host.height - App_Template.frameY - height
-            color: "#eceff3"
+            color: Theme.bannerFill
             border.color: Theme.chromeLine
             Text {
                 anchors.centerIn: parent

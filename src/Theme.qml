@@ -2,29 +2,33 @@ pragma Singleton
 import QtQuick
 import Wiegenwacht
 
-// The app's build-time look: colours and faces of the named style classes, and the colours,
-// opacities and text shadows of the skins. Type sizes come from start-up, per device class.
-// Text colours are chosen for a contrast of at least 4.5:1 on every face they are drawn on.
+// The app's look: colours and faces of the named style classes, and the colours, opacities and text
+// shadows of the skins. Type sizes come from start-up, per device class, times the user's text size;
+// the colours from the palette of the user's appearance (skins/Palette.cpp, where their contrast
+// on every face they are drawn on is checked). The comments give the light look's ratios.
 QtObject {
+    readonly property bool dark: App_Template.darkAppearance
+    readonly property real textScale: App_Template.textScale
+
     readonly property string regular: "RobotoRegular"
     readonly property string bold: "RobotoBold"
 
-    readonly property color background: "#ffffff"
-    readonly property color text: "#1f2328"
-    readonly property color heading: "#17324d"
-    readonly property color link: "#0539B9"
-    readonly property color chrome: "#f4f6f8"
-    readonly property color chromeLine: "#c8ced6"
-    readonly property color accent: "#2f6db5"
-    readonly property color muted: "#5f6b7a"
+    readonly property color background: App_Template.palette.background
+    readonly property color text: App_Template.palette.text
+    readonly property color heading: App_Template.palette.heading
+    readonly property color link: App_Template.palette.link
+    readonly property color chrome: App_Template.palette.chrome
+    readonly property color chromeLine: App_Template.palette.chromeLine
+    readonly property color accent: App_Template.palette.accent
+    readonly property color muted: App_Template.palette.muted
     // The outline of input fields: 3.1:1 on the page, so the field reads as one (WCAG 1.4.11).
-    readonly property color inputBorder: "#8794a3"
+    readonly property color inputBorder: App_Template.palette.inputBorder
     // The outline of the field being typed into.
-    readonly property color focusRing: "#2f6db5"
+    readonly property color focusRing: App_Template.palette.focusRing
     // What a tappable line, entry or link shows under the finger while it is pressed.
-    readonly property color pressedFill: "#e2eaf3"
+    readonly property color pressedFill: App_Template.palette.pressedFill
     // The text of a ticked item: quieter than an open one (5.4:1 on the page), so open items stand out.
-    readonly property color doneText: "#5f6b7a"
+    readonly property color doneText: App_Template.palette.doneText
 
     // The top of the action bar's face: the chrome, the light grey of the bars and of the buttons'
     // faces, lightened by 20 percent towards white.
@@ -33,21 +37,54 @@ QtObject {
     readonly property real backgroundOpacity: 1
     // Text on chrome and on buttons gets a white copy one unit below it: lettering pressed into the
     // face, as iOS 7 era apps drew it. It lies beneath the text, so it never lowers its contrast.
-    readonly property color textShadow: "#ffffff"
+    readonly property color textShadow: App_Template.palette.textShadow
     readonly property real textShadowOpacity: 0.8
     // Captions of buttons and of the selected tab: 6.2:1 on a button at rest, 4.7:1 pressed, 5.9:1 on
     // the selected tab.
-    readonly property color controlText: "#1e5a9c"
+    readonly property color controlText: App_Template.palette.controlText
     // Labels of the tabs not selected: 5.6:1 even on a pressed tab.
-    readonly property color tabText: "#4f5b69"
+    readonly property color tabText: App_Template.palette.tabText
     // Input fields have no border; this fill shows where they are (text 14:1, prompt 4.8:1 on it).
-    readonly property color inputFill: "#eef2f5"
+    readonly property color inputFill: App_Template.palette.inputFill
     // The least size of anything a finger taps: 48 dp, in design units at 320 dpi.
     readonly property real touchTarget: 96
     // The action bar's own left and right insets.
     readonly property real actionBarInset: 8
 
-    function size(styleClass) { return App_Template.styles[styleClass] }
+    // The rest of the palette: the selection of typed text, the emergency screen, the checklist's bars,
+    // the store's notice and the banner's placeholder.
+    readonly property color selectionFill: App_Template.palette.selectionFill
+    readonly property color selectedText: App_Template.palette.selectedText
+    readonly property color emergencyRed: App_Template.palette.emergencyRed
+    readonly property color emergencyRedPressed: App_Template.palette.emergencyRedPressed
+    readonly property color callBlue: App_Template.palette.callBlue
+    readonly property color callBluePressed: App_Template.palette.callBluePressed
+    readonly property color onEmergency: App_Template.palette.onEmergency
+    readonly property color warningFill: App_Template.palette.warningFill
+    readonly property color warningText: App_Template.palette.warningText
+    readonly property color toastFill: App_Template.palette.toastFill
+    readonly property color toastPressed: App_Template.palette.toastPressed
+    readonly property color toastProblem: App_Template.palette.toastProblem
+    readonly property color toastText: App_Template.palette.toastText
+    readonly property color toastLink: App_Template.palette.toastLink
+    readonly property color dim: App_Template.palette.dim
+    readonly property color noticeText: App_Template.palette.noticeText
+    readonly property color noticeFill: App_Template.palette.noticeFill
+    readonly property color noticeLine: App_Template.palette.noticeLine
+    readonly property color bannerFill: App_Template.palette.bannerFill
+    readonly property color pictureCard: App_Template.palette.pictureCard
+    readonly property color cardFill: App_Template.palette.cardFill
+
+    // A type size grows with the user's text size; paddings and the skin's name do not.
+    function size(styleClass) {
+        const value = App_Template.styles[styleClass]
+        if (typeof value !== "number" || styleClass.endsWith("_topPadding"))
+            return value
+        return value * textScale
+    }
+    // A skin picture or icon ("skins/Backgrounds/Button_UP_320"): the file itself in the light look,
+    // recoloured in the dark one.
+    function picture(path) { return dark ? "image://recoloured/" + path : "qrc:/" + path + ".svg" }
     // The face of body text, for measuring lines.
     function bodyFont() { return Qt.font({ family: regular, pixelSize: size("Inhalt_Label_Text") }) }
     function isTablet() { return App_Template.geraeteKlasse === "tablet" }

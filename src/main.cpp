@@ -7,8 +7,10 @@
 #include "platform/AddressOpener.h"
 #include "automation/Automation.h"
 #include "platform/DesktopAdServices.h"
+#include "platform/DisplayPreferences.h"
 #include "platform/ShareService.h"
 #include "store/PersistentStore.h"
+#include "skins/RecolouredPictures.h"
 #include "skins/SkinItems.h"
 #include "skins/TintedIcons.h"
 
@@ -171,8 +173,10 @@ int main(int argc, char* argv[])
     const QCommandLineOption scriptOption("script", "Run automation commands from FILE (- for stdin).", "FILE");
     const QCommandLineOption exportDirOption("export-dir", "Where shared files are written (default: documents).",
                                              "DIR");
+    const QCommandLineOption fontScaleOption("font-scale", "The user's text size, 0.85 to 2 (default 1).", "F", "1");
+    const QCommandLineOption appearanceOption("appearance", "The user's appearance: light or dark.", "LOOK", "light");
     parser.addOptions({storeOption, deviceOption, manufacturerOption, languageOption, screenshotsOption, scriptOption,
-                       exportDirOption});
+                       exportDirOption, fontScaleOption, appearanceOption});
     parser.process(application);
 
     DeviceInfo device;
@@ -181,6 +185,19 @@ int main(int argc, char* argv[])
                             << kLeastDpi << " to " << kMostDpi << " dpi; not \"" << parser.value(deviceOption) << "\"\n";
         return 2;
     }
+    const auto textScale = DesktopDisplayPreferences::parseTextScale(parser.value(fontScaleOption).toStdString());
+    if (!textScale) {
+        QTextStream(stderr) << "--font-scale wants a number from " << DisplayPreferences::kLeastTextScale << " to "
+                            << DisplayPreferences::kMostTextScale << ", e.g. 1.3; not \"" << parser.value(fontScaleOption)
+                            << "\"\n";
+        return 2;
+    }
+    const auto dark = DesktopDisplayPreferences::parseAppearance(parser.value(appearanceOption).toStdString());
+    if (!dark) {
+        QTextStream(stderr) << "--appearance wants light or dark; not \"" << parser.value(appearanceOption) << "\"\n";
+        return 2;
+    }
+    DesktopDisplayPreferences displayPreferences(*textScale, *dark);
     device.manufacturer = parser.value(manufacturerOption).toStdString();
     device.language = parser.value(languageOption).toStdString();
 
@@ -254,6 +271,7 @@ int main(int argc, char* argv[])
 
     App_Template app(store, device, ads, opener);
     app.setShareService(&shareService);
+    app.setDisplayPreferences(&displayPreferences);
     app.initialise();
     if (screenshots)
         for (int tab = 1; tab <= NavigationState::kTabs; ++tab)
@@ -265,6 +283,7 @@ int main(int argc, char* argv[])
     // The app's own modules are compiled in; a qmldir beside the binary must not take them over.
     engine.setImportPathList({"qrc:/", QLibraryInfo::path(QLibraryInfo::QmlImportsPath)});
     engine.addImageProvider(TintedIcons::kProviderId, new TintedIcons);
+    engine.addImageProvider(RecolouredPictures::kProviderId, new RecolouredPictures);
     installAccessibleItems();
     engine.load(QUrl("qrc:/Wiegenwacht/Main.qml"));
     if (engine.rootObjects().isEmpty())
@@ -306,6 +325,7 @@ int main(int argc, char* argv[])
     if (scripted) {
         automation = fromStdin ? std::make_unique<Automation>(*window, app, scriptedAds, out, scriptInput)
                                : std::make_unique<Automation>(*window, app, scriptedAds, *script, out);
+        automation->setDisplayPreferences(&displayPreferences);
         automation->start();
     }
     const int result = application.exec();

@@ -2,6 +2,7 @@
 
 #include "App_Template.h"
 #include "platform/DesktopAdServices.h"
+#include "platform/DisplayPreferences.h"
 
 #include <algorithm>
 
@@ -413,6 +414,31 @@ bool Automation::run(const QString& command, QString& error)
             ads_.receive(value);
         else
             ads_.setScreenHeight(value);
+        return true;
+    }
+    if (verb == "appearance" || verb == "fontscale") {
+        if (!display_) {
+            error = "no display settings to change here";
+            return false;
+        }
+        if (verb == "appearance") {
+            const auto dark = DesktopDisplayPreferences::parseAppearance(target.toStdString());
+            if (!dark) {
+                error = "appearance wants light or dark: " + command;
+                return false;
+            }
+            display_->setDarkAppearance(*dark);
+        } else {
+            const auto scale = DesktopDisplayPreferences::parseTextScale(target.toStdString());
+            if (!scale) {
+                error = QString("fontscale wants a number from %1 to %2: ")
+                            .arg(DisplayPreferences::kLeastTextScale)
+                            .arg(DisplayPreferences::kMostTextScale)
+                        + command;
+                return false;
+            }
+            display_->setTextScale(*scale);
+        }
         return true;
     }
     if (verb == "shot") {

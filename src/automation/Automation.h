@@ -14,6 +14,7 @@ class QQuickWindow;
 class QTextStream;
 class App_Template;
 class ScriptedAdService;
+class DesktopDisplayPreferences;
 
 class Automation : public QObject {
     Q_OBJECT
@@ -31,6 +32,9 @@ public:
     void start();
     // Whether the end of the script saves the navigation state, as closing the app does.
     void setSavesState(bool saves) { savesState_ = saves; }
+
+    // What `appearance` and `fontscale` change, as the user would in the device's settings.
+    void setDisplayPreferences(DesktopDisplayPreferences* preferences) { display_ = preferences; }
 
     // Prints an event line; used for every address the app opens.
     void printEvent(const QString& name, const QString& key, const QString& value);
@@ -70,4 +74,5 @@ private:
     int buildWaits_ = 0;
     ulong eventTime_ = 1000;
     AccessibilityProbe access_{window_, out_};
+    DesktopDisplayPreferences* display_ = nullptr;
 };

@@ -94,8 +94,7 @@ T.Button {
         BorderImage {
             objectName: "buttonPicture"
             anchors.fill: parent
-            source: control.down ? "qrc:/skins/Backgrounds/Button_Down_320.svg"
-                                 : "qrc:/skins/Backgrounds/Button_UP_320.svg"
+            source: Theme.picture(control.down ? "skins/Backgrounds/Button_Down_320" : "skins/Backgrounds/Button_UP_320")
             border { left: 8; right: 8; top: 8; bottom: 8 }
         }
     }

@@ -5,6 +5,6 @@ import Wiegenwacht
 Image {
     // The symbol's name, e.g. "Button_UP_320".
     property string name
-    source: width > 0 && height > 0 ? "qrc:/skins/Backgrounds/" + name + ".svg" : ""
+    source: width > 0 && height > 0 ? Theme.picture("skins/Backgrounds/" + name) : ""
     sourceSize: Qt.size(Math.ceil(width * App_Template.unitScale), Math.ceil(height * App_Template.unitScale))
 }

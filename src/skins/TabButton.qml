@@ -31,12 +31,26 @@ T.TabButton {
             sourceSize.width: width * App_Template.unitScale
             sourceSize.height: height * App_Template.unitScale
         }
+        // A label that no longer fits at the user's text size gets smaller, down to the default size;
+        // only below that is it cut.
+        TextMetrics {
+            id: wanted
+            font: control.font
+            text: control.text
+        }
         Text {
             id: label
+            readonly property real leastSize: App_Template.styles.tabBarLabel
+            readonly property real fittingSize: wanted.advanceWidth > control.availableWidth
+                                                ? Math.floor(control.font.pixelSize * control.availableWidth / wanted.advanceWidth)
+                                                : control.font.pixelSize
             anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, control.availableWidth)
             text: control.text
             textFormat: Text.PlainText
-            font: control.font
+            font.family: control.font.family
+            font.pixelSize: Math.max(leastSize, Math.min(control.font.pixelSize, fittingSize))
+            elide: Text.ElideRight
             color: control.checked ? Theme.controlText : Theme.tabText
             Accessible.ignored: true
         }

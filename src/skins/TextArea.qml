@@ -19,8 +19,8 @@ T.TextArea {
 
     color: Theme.text
     placeholderTextColor: Theme.muted
-    selectionColor: Theme.controlText
-    selectedTextColor: "#ffffff"
+    selectionColor: Theme.selectionFill
+    selectedTextColor: Theme.selectedText
 
     PlaceholderText {
         id: placeholder

@@ -17,8 +17,8 @@ T.TextField {
 
     color: Theme.text
     placeholderTextColor: Theme.muted
-    selectionColor: Theme.controlText
-    selectedTextColor: "#ffffff"
+    selectionColor: Theme.selectionFill
+    selectedTextColor: Theme.selectedText
 
     PlaceholderText {
         id: placeholder

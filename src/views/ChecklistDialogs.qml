@@ -47,7 +47,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         visible: dialogs.question !== ""
-        color: "#66000000"
+        color: Theme.dim
         // Taps beside the card close the question without an answer.
         MouseArea {
             anchors.fill: parent
@@ -189,14 +189,14 @@ Item {
         height: Theme.touchTarget
         Accessible.name: "Haken entfernt. Rückgängig machen"
         Accessible.onPressAction: clicked()
-        background: Rectangle { radius: 14; color: undoBar.pressed ? "#3a4350" : "#2a313a" }
+        background: Rectangle { radius: 14; color: undoBar.pressed ? Theme.toastPressed : Theme.toastFill }
         contentItem: Item {
             Text {
                 anchors { left: parent.left; leftMargin: 28; verticalCenter: parent.verticalCenter }
                 text: "Haken entfernt"
                 font.family: Theme.regular
                 font.pixelSize: Theme.size("Inhalt_Label_Text")
-                color: "#ffffff"
+                color: Theme.toastText
                 Accessible.ignored: true
             }
             Text {
@@ -204,7 +204,7 @@ Item {
                 text: "Rückgängig"
                 font.family: Theme.bold
                 font.pixelSize: Theme.size("Inhalt_Label_Text")
-                color: "#9cc3f0"
+                color: Theme.toastLink
                 Accessible.ignored: true
             }
         }
@@ -239,7 +239,7 @@ Item {
         Accessible.role: problem ? Accessible.AlertMessage : Accessible.StaticText
         Accessible.name: text
         Accessible.onPressAction: clicked()
-        background: Rectangle { radius: 14; color: notice.problem ? "#8a1c1c" : "#2a313a" }
+        background: Rectangle { radius: 14; color: notice.problem ? Theme.toastProblem : Theme.toastFill }
         contentItem: Text {
             id: noticeText
             leftPadding: 28
@@ -252,7 +252,7 @@ Item {
             Accessible.ignored: true
             font.family: Theme.regular
             font.pixelSize: Theme.size("Inhalt_Label_Text")
-            color: "#ffffff"
+            color: Theme.toastText
         }
         onClicked: noticeTimer.stop()
     }

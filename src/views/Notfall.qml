@@ -20,10 +20,10 @@ Item {
     readonly property real headingSize: Theme.size("Inhalt_Label_2")
     readonly property real gap: tablet ? 40 : 28
     // White on this red is 5.9:1, on the blue 7.1:1.
-    readonly property color emergencyRed: "#c62828"
-    readonly property color emergencyRedPressed: "#8e1c1c"
-    readonly property color callBlue: "#1e5a9c"
-    readonly property color callBluePressed: "#143f6e"
+    readonly property color emergencyRed: Theme.emergencyRed
+    readonly property color emergencyRedPressed: Theme.emergencyRedPressed
+    readonly property color callBlue: Theme.callBlue
+    readonly property color callBluePressed: Theme.callBluePressed
 
     function goBack() { backend.back() }
     // The cards come in the frames after the first.
@@ -70,10 +70,10 @@ Item {
                     textFormat: Text.PlainText
                     width: parent.width
                     text: call.caption
-                    color: "#ffffff"
+                    color: Theme.onEmergency
                     font.family: Theme.bold
                     font.bold: true
-                    font.pixelSize: screen.tablet ? 76 : 46
+                    font.pixelSize: (screen.tablet ? 76 : 46) * Theme.textScale
                     wrapMode: Text.WordWrap
                 }
                 Text {
@@ -81,10 +81,10 @@ Item {
                     width: parent.width
                     visible: text !== ""
                     text: call.detail
-                    color: "#ffffff"
+                    color: Theme.onEmergency
                     font.family: Theme.bold
                     font.bold: true
-                    font.pixelSize: screen.tablet ? 62 : 38
+                    font.pixelSize: (screen.tablet ? 62 : 38) * Theme.textScale
                     wrapMode: Text.WordWrap
                 }
             }
@@ -290,7 +290,7 @@ Item {
                             font.family: Theme.bold
                             font.bold: true
                             font.pixelSize: screen.bodySize * 1.1
-                            color: screen.callBlue
+                            color: Theme.controlText
                         }
                     }
                 }
@@ -325,7 +325,7 @@ Item {
                     height: cardColumn.height
                     anchors.horizontalCenter: parent.horizontalCenter
                     radius: 14
-                    color: "#ffffff"
+                    color: Theme.cardFill
                     border.color: Theme.chromeLine
                     border.width: 2
                     Column {
@@ -376,7 +376,7 @@ Item {
                             width: cardColumn.width - 2 * cardColumn.padding
                             height: when112.height + 2 * when112.y
                             radius: 10
-                            color: "#fdecea"
+                            color: Theme.warningFill
                             Column {
                                 id: when112
                                 x: screen.tablet ? 18 : 12
@@ -391,7 +391,7 @@ Item {
                                     font.family: Theme.bold
                                     font.bold: true
                                     font.pixelSize: screen.bodySize
-                                    color: "#7a1212"
+                                    color: Theme.warningText
                                 }
                                 Text {
                                     textFormat: Text.PlainText
@@ -399,7 +399,7 @@ Item {
                                     text: card.modelData.wann112
                                     font.family: Theme.regular
                                     font.pixelSize: screen.bodySize
-                                    color: "#7a1212"
+                                    color: Theme.warningText
                                     wrapMode: Text.WordWrap
                                     lineHeight: 1.1
                                 }

@@ -136,7 +136,7 @@ Item {
         Image {
             objectName: "checkbox"
             readonly property bool checked: hGruppe.checked
-            source: "qrc:/assets/icons/" + (hGruppe.checked ? "Icon_CB_1" : "Icon_CB_0") + ".svg"
+            source: Theme.picture("assets/icons/" + (hGruppe.checked ? "Icon_CB_1" : "Icon_CB_0"))
             width: hGruppe.boxSize
             height: width
             sourceSize.width: width * App_Template.unitScale
@@ -247,6 +247,15 @@ Item {
         Item {
             width: hGruppe.fillWidth
             height: bild.height
+            // In the dark the illustration keeps its own colours on a light card of its size.
+            Rectangle {
+                visible: Theme.dark
+                x: bild.x
+                width: bild.width
+                height: bild.height
+                radius: 10
+                color: Theme.pictureCard
+            }
             Image {
                 id: bild
                 objectName: "bild"

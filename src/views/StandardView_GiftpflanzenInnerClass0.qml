@@ -72,6 +72,15 @@ Item {
             height: bild.height
             // A plant without a registered picture leaves no gap.
             visible: line.pictureSource !== ""
+            // In the dark the illustration keeps its own colours on a light card of its size.
+            Rectangle {
+                visible: Theme.dark
+                x: bild.x
+                width: bild.width
+                height: bild.height
+                radius: 10
+                color: Theme.pictureCard
+            }
             Image {
                 id: bild
                 objectName: "bild"

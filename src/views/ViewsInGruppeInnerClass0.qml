@@ -25,6 +25,31 @@ AbstractButton {
     // A screen reader's activation is a tap.
     Accessible.onPressAction: entry.clicked()
 
+    // At a large text size a title that would be cut beside its figures gets the whole line, and
+    // the figures go below it.
+    // The room of the figures beside the title, measured apart from the ring, which is laid out by it.
+    readonly property real figuresRoom: figuresText.advanceWidth + ring.ringSize * (0.35 + 1 + 0.6 + 0.4)
+    TextMetrics {
+        id: figuresText
+        font.family: Theme.regular
+        font.pixelSize: Theme.size("Liste_Subtitel")
+        text: (entry.modelData.done || 0) + "/" + (entry.modelData.total || 0)
+    }
+    readonly property bool figuresBelow: hasProgress && Theme.textScale > 1 && besideFigures.truncated
+    Text {
+        id: besideFigures
+        visible: false
+        width: entry.width - (Theme.isTablet() ? 60 : 40) - chevron.width - entry.figuresRoom
+        text: entry.modelData.ViewTitel
+        textFormat: Text.PlainText
+        font.family: Theme.regular
+        font.pixelSize: Theme.size("Liste_Titel")
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        Accessible.ignored: true
+    }
+
     background: Rectangle { color: entry.pressed ? Theme.pressedFill : "transparent" }
     contentItem: Column {
         id: vGruppe
@@ -43,14 +68,14 @@ AbstractButton {
             elide: Text.ElideRight
             // The figures at the right take room from the title: rather than cut it, an entry with
             // figures takes a second line when it must.
-            wrapMode: entry.hasProgress ? Text.WordWrap : Text.NoWrap
-            maximumLineCount: entry.hasProgress ? 2 : 1
+            wrapMode: entry.figuresBelow ? Text.Wrap : entry.hasProgress ? Text.WordWrap : Text.NoWrap
+            maximumLineCount: entry.figuresBelow ? 4 : entry.hasProgress ? 2 : 1
             // A touch target of at least 48 dp with the blank lines and the separator.
             topPadding: Theme.isTablet() ? 22 : 16
-            bottomPadding: topPadding
+            bottomPadding: topPadding + (entry.figuresBelow ? ring.height + ring.gap / 2 : 0)
             leftPadding: Theme.isTablet() ? 30 : 20
             // The title ends a little before the figures, never against them.
-            rightPadding: chevron.width + leftPadding + (entry.hasProgress ? ring.width + ring.gap + ring.ringSize * 0.4 : 0)
+            rightPadding: chevron.width + leftPadding + (entry.hasProgress && !entry.figuresBelow ? ring.width + ring.gap + ring.ringSize * 0.4 : 0)
             font.family: Theme.regular
             font.pixelSize: Theme.size("Liste_Titel")
             color: Theme.text
@@ -61,7 +86,13 @@ AbstractButton {
                 objectName: "fortschritt"
                 visible: entry.hasProgress
                 readonly property real gap: ringSize * 0.6
-                anchors { right: chevron.left; rightMargin: gap; verticalCenter: parent.verticalCenter }
+                anchors.right: entry.figuresBelow ? undefined : chevron.left
+                anchors.rightMargin: gap
+                anchors.verticalCenter: entry.figuresBelow ? undefined : parent.verticalCenter
+                anchors.left: entry.figuresBelow ? parent.left : undefined
+                anchors.leftMargin: parent.leftPadding
+                anchors.bottom: entry.figuresBelow ? parent.bottom : undefined
+                anchors.bottomMargin: parent.topPadding
                 width: implicitWidth
                 height: implicitHeight
                 done: entry.modelData.done || 0
