@@ -654,7 +654,8 @@ QJsonArray namedTree(QQuickItem* item, QQuickItem* host)
                          {"width", rounded(child->width())},
                          {"height", rounded(child->height())}};
         for (const char* property : {"text", "checked", "placeholderText", "currentIndex", "source", "topPadding",
-                                     "leftPadding", "rightPadding", "contentY", "entries"}) {
+                                     "leftPadding", "rightPadding", "contentY", "entries", "paintedWidth",
+                                     "paintedHeight", "truncated"}) {
             const QVariant value = child->property(property);
             if (!value.isValid())
                 continue;

@@ -54,6 +54,7 @@ T.Button {
                 height: label.height
                 text: label.text
                 textFormat: Text.PlainText
+                wrapMode: label.wrapMode
                 font: label.font
                 horizontalAlignment: label.horizontalAlignment
                 verticalAlignment: label.verticalAlignment
@@ -67,8 +68,12 @@ T.Button {
                 x: content.iconRoom
                 width: Math.max(0, parent.width - content.iconRoom)
                 height: parent.height
-                text: SkinText.cut(control.text, font, width)
+                // Cut to fit at the default text size; at a larger one the label wraps instead, and the
+                // button grows with it.
+                readonly property bool wraps: Theme.textScale > 1
+                text: wraps ? control.text : SkinText.cut(control.text, font, width)
                 textFormat: Text.PlainText
+                wrapMode: wraps ? Text.Wrap : Text.NoWrap
                 // The label's faces, from the lightest Helvetica to any sans-serif face.
                 font.family: "ButtonSkinLabel"
                 font.weight: Font.Normal

@@ -356,10 +356,12 @@ Item {
             width: hGruppe.fillWidth
             // An empty area is at least as tall as its wrapped prompt, which may need more lines than
             // the least height holds on a narrow screen.
-            height: LineGeometry.notesAreaHeight(line.inputHeight,
-                                                 Math.max(area.implicitHeight, prompt.visible
-                                                          ? prompt.implicitHeight + area.topPadding + area.bottomPadding : 0),
-                                                 hGruppe.screen.visibleListHeight)
+            // Nor is the prompt cut where the list's height would hold the area lower (a large text
+            // size on a small screen): an empty area has nothing to scroll.
+            readonly property real promptHeight: prompt.visible ? prompt.implicitHeight + area.topPadding + area.bottomPadding : 0
+            height: Math.max(promptHeight, LineGeometry.notesAreaHeight(line.inputHeight,
+                                                                        Math.max(area.implicitHeight, promptHeight),
+                                                                        hGruppe.screen.visibleListHeight))
             clip: true
             boundsBehavior: Flickable.StopAtBounds
             interactive: contentHeight > height

@@ -1,0 +1,244 @@
+// The user's text size and appearance through the real binary: at the largest text size every text
+// stays inside its line and clear of its neighbours, the dark appearance draws the dark page, and
+// switching either while the app runs keeps the screen and its place.
+#include "AppSession.h"
+#include "skins/Palette.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+struct Place {
+    const char* name;
+    std::function<bool(Session&)> open;
+};
+
+bool openChecklist(Session& app)
+{
+    if (!done(app.send("tab 2")) || !done(app.send("tap ViewsInGruppeInnerClass0#0")))
+        return false;
+    const int link = lineWithText(app.dump(), "textLabel", "Ersticken");
+    if (link < 0)
+        return false;
+    bringIntoView(app, link);
+    return done(app.send(QString("tap hGruppe#%1").arg(link)));
+}
+
+// The screens a parent reads most: each opened from a fresh start.
+const QList<Place>& places()
+{
+    static const QList<Place> list{
+        {"start page", [](Session& app) { return done(app.send("tab 1")); }},
+        {"group list", [](Session& app) { return done(app.send("tab 2")); }},
+        {"checklist", openChecklist},
+        {"plants", [](Session& app) { return done(app.send("tab 5")); }},
+        {"emergency", [](Session& app) { return done(app.send("tab 1")) && done(app.send("tap iconNotfall")); }},
+    };
+    return list;
+}
+
+struct Box {
+    QString name;
+    QString text;
+    QRectF drawn; // where the text's glyphs are, inside the item's padding
+};
+
+// The visible texts of the screen with where their glyphs are drawn. The shadows lie one unit below
+// their text by design, and the action bar title is cut to fit, as it always was.
+QList<Box> textBoxes(const QJsonObject& dump, QStringList& faults)
+{
+    QList<QJsonObject> all;
+    flatten(dump.value("items").toArray(), all);
+    QList<Box> boxes;
+    for (const QJsonObject& item : all) {
+        const QString type = item.value("type").toString();
+        const QString name = item.value("name").toString();
+        if (!item.value("visible").toBool() || !item.contains("paintedWidth") || name.endsWith("Shadow")
+            || !(type == "Text" || type == "Label" || type.startsWith("TextArea") || type.startsWith("TextField")))
+            continue;
+        if (item.value("text").toString().isEmpty())
+            continue;
+        const double x = item.value("x").toDouble() + item.value("leftPadding").toDouble();
+        const double y = item.value("y").toDouble() + item.value("topPadding").toDouble();
+        const double room = item.value("width").toDouble() - item.value("leftPadding").toDouble()
+                            - item.value("rightPadding").toDouble();
+        const double width = item.value("paintedWidth").toDouble();
+        const QString what = name + " \"" + item.value("text").toString().left(40) + "\"";
+        if (width > room + 0.5)
+            faults << QString("%1 is %2 wide in a line of %3").arg(what).arg(width).arg(room);
+        if (item.value("truncated").toBool() && name != "titleField")
+            faults << what + " is cut";
+        boxes << Box{name, item.value("text").toString(), QRectF(x, y, width, item.value("paintedHeight").toDouble())};
+    }
+    return boxes;
+}
+
+void checkLines(const QJsonObject& dump, double hostWidth, QStringList& faults)
+{
+    const QList<Box> boxes = textBoxes(dump, faults);
+    for (const Box& box : boxes)
+        if (box.drawn.left() < -0.5 || box.drawn.right() > hostWidth + 0.5)
+            faults << QString("%1 \"%2\" leaves the screen: %3 to %4")
+                          .arg(box.name, box.text.left(40))
+                          .arg(box.drawn.left())
+                          .arg(box.drawn.right());
+    // A unit of overlap is the antialiased edge of two lines set close, not one text over another.
+    for (int i = 0; i < boxes.size(); ++i)
+        for (int j = i + 1; j < boxes.size(); ++j) {
+            const QRectF both = boxes[i].drawn.adjusted(1, 1, -1, -1).intersected(boxes[j].drawn.adjusted(1, 1, -1, -1));
+            if (!both.isEmpty())
+                faults << QString("\"%1\" overlaps \"%2\"").arg(boxes[i].text.left(40), boxes[j].text.left(40));
+        }
+}
+
+// The share of the window's pixels in the colour.
+double share(const QImage& image, QRgb colour)
+{
+    qint64 hits = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            hits += (line[x] & 0xffffff) == (colour & 0xffffff);
+    }
+    return static_cast<double>(hits) / (static_cast<double>(image.width()) * image.height());
+}
+
+QRgb paletteColour(const char* name, bool dark)
+{
+    const std::string_view value = palette::value(name, dark);
+    return QColor(QString::fromLatin1(value.data(), static_cast<qsizetype>(value.size()))).rgb();
+}
+
+} // namespace
+
+class DisplayPreferencesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(dir_.isValid()); }
+
+    // At twice the text size on the narrow phone, every text of the screens most read keeps to its
+    // line and to its own place, and no layout loops over its sizes.
+    void largestTextStaysInItsLines()
+    {
+        for (const Place& place : places()) {
+            Session app(dir_.filePath(QString("large-%1.sqlite").arg(place.name)),
+                        {"--device", "640x1136@320", "--font-scale", "2.0"});
+            QVERIFY2(place.open(app), place.name);
+            const QJsonObject dump = app.dump();
+            QStringList faults;
+            checkLines(dump, dump.value("frame").toObject().value("width").toDouble(640), faults);
+            QVERIFY2(faults.isEmpty(), qPrintable(QString(place.name) + ":\n" + faults.join('\n')));
+            QVERIFY2(app.qmlWarnings().isEmpty(), qPrintable(app.qmlWarnings().join('\n')));
+            QCOMPARE(app.quit(), 0);
+        }
+    }
+
+    // The dark appearance draws the screens on the dark page, and no light page is left behind.
+    void darkAppearanceDrawsTheDarkPage()
+    {
+        const QRgb darkPage = paletteColour("background", true);
+        const QRgb lightPage = paletteColour("background", false);
+        for (const Place& place : places()) {
+            Session app(dir_.filePath(QString("dark-%1.sqlite").arg(place.name)), {"--appearance", "dark"});
+            QVERIFY2(place.open(app), place.name);
+            const QString shot = dir_.filePath(QString("dark-%1.png").arg(QString(place.name).replace(' ', '-')));
+            QVERIFY(done(app.send("shot " + shot)));
+            const QImage image(shot);
+            QVERIFY(!image.isNull());
+            const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+            // An illustration keeps its own white; the page and the bars are gone from the picture.
+            QVERIFY2(share(pixels, darkPage) > 0.2, qPrintable(QString("%1: %2").arg(place.name).arg(share(pixels, darkPage))));
+            QVERIFY2(share(pixels, lightPage) < 0.1, qPrintable(QString("%1: %2").arg(place.name).arg(share(pixels, lightPage))));
+            QVERIFY2(share(pixels, paletteColour("chrome", false)) < 0.001, place.name);
+            QVERIFY2(app.qmlWarnings().isEmpty(), qPrintable(app.qmlWarnings().join('\n')));
+            QCOMPARE(app.quit(), 0);
+        }
+    }
+
+    // Switching the appearance or the text size while a checklist is shown, scrolled down, keeps the
+    // whole stack and the screen; a new look keeps the place exactly, a new size keeps the line at
+    // the top in view.
+    void switchingKeepsTheScreenAndItsPlace()
+    {
+        Session app(dir_.filePath("switch.sqlite"));
+        QVERIFY(openChecklist(app));
+        QVERIFY(done(app.send("scroll scroller 900")));
+        const QJsonObject before = app.dump();
+        const double y = contentY(before, "scroller");
+        QVERIFY(y > 0);
+
+        QVERIFY(done(app.send("appearance dark")));
+        const QJsonObject dark = app.dump();
+        QCOMPARE(dark.value("depth"), before.value("depth"));
+        QCOMPARE(dark.value("viewData"), before.value("viewData"));
+        QCOMPARE(contentY(dark, "scroller"), y);
+        QCOMPARE(texts(dark, "textLabel"), texts(before, "textLabel"));
+
+        QVERIFY(done(app.send("fontscale 1.3")));
+        const QJsonObject larger = app.dump();
+        QCOMPARE(larger.value("depth"), before.value("depth"));
+        QCOMPARE(larger.value("viewData"), before.value("viewData"));
+        QVERIFY(contentY(larger, "scroller") > 0);
+
+        QVERIFY(done(app.send("appearance light")));
+        QVERIFY(done(app.send("fontscale 1")));
+        const QJsonObject back = app.dump();
+        QCOMPARE(back.value("viewData"), before.value("viewData"));
+        QCOMPARE(contentY(back, "scroller") > 0, true);
+
+        // Back through the stack: the screens below are the ones the user came through.
+        QVERIFY(done(app.send("back")));
+        QCOMPARE(app.dump().value("depth").toInt(), before.value("depth").toInt() - 1);
+        QVERIFY2(app.qmlWarnings().isEmpty(), qPrintable(app.qmlWarnings().join('\n')));
+        QCOMPARE(app.quit(), 0);
+    }
+
+    void unusableValuesAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("text too small") << QStringList{"--font-scale", "0.5"} << "fontscale 0.5" << "0.85 to 2";
+        QTest::newRow("text too large") << QStringList{"--font-scale", "2.5"} << "fontscale 2.5" << "0.85 to 2";
+        QTest::newRow("no number") << QStringList{"--font-scale", "groß"} << "fontscale groß" << "0.85 to 2";
+        QTest::newRow("not a number") << QStringList{"--font-scale", "nan"} << "fontscale nan" << "0.85 to 2";
+        QTest::newRow("no appearance") << QStringList{"--appearance", "dim"} << "appearance dim" << "light or dark";
+    }
+    // A value outside what the app lays out for ends the start with a sentence and exit status 2; the
+    // same value in a script is a failed command.
+    void unusableValuesAreRefused()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, command);
+        QFETCH(QString, said);
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(env);
+        process.start(WIEGENWACHT_APP, QStringList{"--store", dir_.filePath("refused.sqlite"), "--script", "-"} + args);
+        QVERIFY(process.waitForStarted(10000));
+        process.closeWriteChannel();
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitCode(), 2);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(err.contains(said) && err.contains(args.last()), qPrintable(err));
+
+        Session app(dir_.filePath("refused-script.sqlite"));
+        const QList<QJsonObject> answer = app.send(command);
+        QVERIFY(!answer.isEmpty());
+        QVERIFY2(answer.last().value("error").toString().contains(said), qPrintable(answer.last().value("error").toString()));
+        QCOMPARE(app.finish(), 1);
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+QTEST_GUILESS_MAIN(DisplayPreferencesTest)
+#include "DisplayPreferencesTest.moc"
