@@ -82,6 +82,20 @@ QtObject {
             return value
         return value * textScale
     }
+    // A heading's size at a large text size: as large as the user asks, unless its longest word would
+    // then not fit its line and break inside; then as large as that word allows, never below the
+    // default size. `metrics` measures in the heading's face at its full size.
+    function fittingSize(text, metrics, room, styleClass) {
+        const full = size(styleClass)
+        if (textScale <= 1 || room <= 0)
+            return full
+        let longest = 0
+        for (const word of text.split(/\s+/))
+            longest = Math.max(longest, metrics.advanceWidth(word))
+        if (longest <= room)
+            return full
+        return Math.max(App_Template.styles[styleClass], Math.floor(full * room / longest))
+    }
     // A skin picture or icon ("skins/Backgrounds/Button_UP_320"): the file itself in the light look,
     // recoloured in the dark one.
     function picture(path) { return dark ? "image://recoloured/" + path : "qrc:/" + path + ".svg" }

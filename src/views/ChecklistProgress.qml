@@ -26,8 +26,11 @@ Rectangle {
         spacing: Theme.isTablet() ? 12 : 10
         // The count at the left, the day of the last check at the right of the same line.
         Item {
+            // At a large text size the day goes below the count when the line cannot hold both.
+            readonly property bool dayBelow: Theme.textScale > 1
+                                             && lastChecked.implicitWidth > width - count.implicitWidth - 20
             width: parent.width
-            height: count.implicitHeight
+            height: count.implicitHeight + (dayBelow && lastChecked.visible ? lastChecked.implicitHeight : 0)
             Text {
                 id: count
                 text: progress.text
@@ -38,13 +41,19 @@ Rectangle {
                 Accessible.ignored: true
             }
             Text {
+                id: lastChecked
                 objectName: "zuletztGeprueft"
-                anchors { right: parent.right; baseline: count.baseline }
-                width: Math.min(implicitWidth, parent.width - count.implicitWidth - 20)
+                anchors.right: parent.dayBelow ? undefined : parent.right
+                anchors.baseline: parent.dayBelow ? undefined : count.baseline
+                anchors.left: parent.dayBelow ? parent.left : undefined
+                anchors.top: parent.dayBelow ? count.bottom : undefined
+                width: parent.dayBelow ? Math.min(implicitWidth, parent.width)
+                                       : Math.min(implicitWidth, parent.width - count.implicitWidth - 20)
                 visible: text !== ""
                 text: progress.backend.lastCheckedText
                 textFormat: Text.PlainText
-                elide: Text.ElideLeft
+                elide: parent.dayBelow ? Text.ElideNone : Text.ElideLeft
+                wrapMode: parent.dayBelow ? Text.WordWrap : Text.NoWrap
                 font.family: Theme.regular
                 font.pixelSize: Theme.size("Inhalt_Label_Text") * 0.75
                 color: Theme.muted

@@ -18,7 +18,8 @@ Item {
     property real rightPadding: line.rightPadding
 
     readonly property bool hasCheckbox: has("checkbox")
-    readonly property real boxSize: 40 * line.checkboxScale
+    // The tick box grows with a larger text beside it.
+    readonly property real boxSize: 40 * line.checkboxScale * Math.max(1, Theme.textScale)
     readonly property real markerSize: 32 * line.checkboxScale
     readonly property real gap: 10
     readonly property real innerWidth: Math.max(0, width - leftPadding - rightPadding)
@@ -233,8 +234,14 @@ Item {
                                                              : Theme.size(line.headingStyle + "_topPadding")
             font.family: Theme.bold
             font.bold: true
-            font.pixelSize: Theme.size(line.headingStyle)
+            font.pixelSize: Theme.fittingSize(text, headingMetrics, width, line.headingStyle)
             color: Theme.heading
+            FontMetrics {
+                id: headingMetrics
+                font.family: Theme.bold
+                font.bold: true
+                font.pixelSize: Theme.size(line.headingStyle)
+            }
             Accessible.role: Accessible.Heading
             Accessible.name: text
             // The action bar's title is the screen's heading already.

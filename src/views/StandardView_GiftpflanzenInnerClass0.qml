@@ -61,8 +61,14 @@ Item {
             wrapMode: Text.Wrap
             font.family: Theme.bold
             font.bold: true
-            font.pixelSize: Theme.size(line.headingStyle)
+            font.pixelSize: Theme.fittingSize(text, headingMetrics, width, line.headingStyle)
             color: Theme.heading
+            FontMetrics {
+                id: headingMetrics
+                font.family: Theme.bold
+                font.bold: true
+                font.pixelSize: Theme.size(line.headingStyle)
+            }
             Accessible.role: Accessible.Heading
             Accessible.name: text
         }
