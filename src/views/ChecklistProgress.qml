@@ -43,10 +43,9 @@ Rectangle {
             Text {
                 id: lastChecked
                 objectName: "zuletztGeprueft"
-                anchors.right: parent.dayBelow ? undefined : parent.right
-                anchors.baseline: parent.dayBelow ? undefined : count.baseline
-                anchors.left: parent.dayBelow ? parent.left : undefined
-                anchors.top: parent.dayBelow ? count.bottom : undefined
+                // At the right on the count's baseline, or below it at the left.
+                x: parent.dayBelow ? 0 : parent.width - width
+                y: parent.dayBelow ? count.implicitHeight : count.y + count.baselineOffset - baselineOffset
                 width: parent.dayBelow ? Math.min(implicitWidth, parent.width)
                                        : Math.min(implicitWidth, parent.width - count.implicitWidth - 20)
                 visible: text !== ""
