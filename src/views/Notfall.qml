@@ -164,7 +164,8 @@ Item {
                 // The texts of the entries, for whoever reads the screen's items.
                 readonly property var entries: backend.regionNames
                 width: screen.columnWidth - 2 * screen.gap
-                height: Theme.touchTarget * (screen.tablet ? 1.4 : 1.1)
+                // A choice that takes two lines at a large text size makes the box taller.
+                height: Math.max(Theme.touchTarget * (screen.tablet ? 1.4 : 1.1), contentItem.implicitHeight + 24)
                 anchors.horizontalCenter: parent.horizontalCenter
                 leftPadding: screen.tablet ? 30 : 20
                 background: Rectangle {
@@ -201,6 +202,7 @@ Item {
                     color: Theme.text
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
+                    wrapMode: Theme.textScale > 1 ? Text.WordWrap : Text.NoWrap
                     Accessible.ignored: true
                 }
                 delegate: ItemDelegate {
@@ -352,7 +354,8 @@ Item {
                                 required property int index
                                 required property string modelData
                                 width: cardColumn.width - 2 * cardColumn.padding
-                                leftPadding: screen.tablet ? 52 : 38
+                                // Room for the step's number, which grows with the text.
+                                leftPadding: (screen.tablet ? 52 : 38) * Math.max(1, Theme.textScale)
                                 text: modelData
                                 font.family: Theme.regular
                                 font.pixelSize: screen.bodySize
