@@ -112,6 +112,8 @@ Item {
                     text: treffer.modelData.place
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
+                    // Whole at a large text size, where one line no longer holds it.
+                    wrapMode: Theme.textScale > 1 ? Text.WordWrap : Text.NoWrap
                     font.family: Theme.bold
                     font.bold: true
                     font.pixelSize: Theme.size("Liste_Subtitel")
@@ -127,7 +129,8 @@ Item {
                     text: treffer.modelData.text
                     textFormat: Text.StyledText
                     wrapMode: Text.Wrap
-                    maximumLineCount: 4
+                    // As many words as at the default size.
+                    maximumLineCount: Math.round(4 * Math.max(1, Theme.textScale))
                     elide: Text.ElideRight
                     font.family: Theme.regular
                     font.pixelSize: Theme.size("Inhalt_Label_Text")

@@ -68,8 +68,9 @@ AbstractButton {
             elide: Text.ElideRight
             // The figures at the right take room from the title: rather than cut it, an entry with
             // figures takes a second line when it must.
-            wrapMode: entry.figuresBelow ? Text.Wrap : entry.hasProgress ? Text.WordWrap : Text.NoWrap
-            maximumLineCount: entry.figuresBelow ? 4 : entry.hasProgress ? 2 : 1
+            // At a large text size a title without figures wraps too.
+            wrapMode: entry.figuresBelow ? Text.Wrap : entry.hasProgress || Theme.textScale > 1 ? Text.WordWrap : Text.NoWrap
+            maximumLineCount: entry.figuresBelow ? 4 : entry.hasProgress ? 2 : Theme.textScale > 1 ? 3 : 1
             // A touch target of at least 48 dp with the blank lines and the separator.
             topPadding: Theme.isTablet() ? 22 : 16
             bottomPadding: topPadding + (entry.figuresBelow ? ring.height + ring.gap / 2 : 0)
@@ -127,6 +128,7 @@ AbstractButton {
             visible: text !== ""
             height: visible ? implicitHeight : 0
             elide: Text.ElideRight
+            wrapMode: Theme.textScale > 1 ? Text.WordWrap : Text.NoWrap
             leftPadding: Theme.isTablet() ? 30 : 20
             bottomPadding: Theme.isTablet() ? 12 : 8
             font.family: Theme.regular

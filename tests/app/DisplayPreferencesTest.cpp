@@ -38,6 +38,10 @@ const QList<Place>& places()
         {"checklist", openChecklist},
         {"plants", [](Session& app) { return done(app.send("tab 5")); }},
         {"emergency", [](Session& app) { return done(app.send("tab 1")) && done(app.send("tap iconNotfall")); }},
+        {"search",
+         [](Session& app) {
+             return done(app.send("tab 1")) && done(app.send("tap iconSuche")) && done(app.send("type suchText Herd"));
+         }},
     };
     return list;
 }
