@@ -82,8 +82,23 @@ QList<Box> textBoxes(const QJsonObject& dump, QStringList& faults)
     return boxes;
 }
 
+// A button's label is cut to fit by the skin itself, so the label's text says whether it was.
+void checkButtons(const QJsonArray& nodes, QStringList& faults)
+{
+    for (const QJsonValue& value : nodes) {
+        const QJsonObject node = value.toObject();
+        const QJsonObject label = firstNamed(node, "buttonLabel");
+        if (node.value("visible").toBool() && !label.isEmpty() && node.contains("text")
+            && label.value("text") != node.value("text"))
+            faults << QString("the button \"%1\" shows \"%2\"")
+                          .arg(node.value("text").toString(), label.value("text").toString());
+        checkButtons(node.value("children").toArray(), faults);
+    }
+}
+
 void checkLines(const QJsonObject& dump, double hostWidth, QStringList& faults)
 {
+    checkButtons(dump.value("items").toArray(), faults);
     const QList<Box> boxes = textBoxes(dump, faults);
     for (const Box& box : boxes)
         if (box.drawn.left() < -0.5 || box.drawn.right() > hostWidth + 0.5)
