@@ -40,7 +40,8 @@ T.TabButton {
         }
         Text {
             id: label
-            readonly property real leastSize: App_Template.styles.tabBarLabel
+            // The default size, or the user's smaller one.
+            readonly property real leastSize: Math.min(App_Template.styles.tabBarLabel, control.font.pixelSize)
             readonly property real fittingSize: wanted.advanceWidth > control.availableWidth
                                                 ? Math.floor(control.font.pixelSize * control.availableWidth / wanted.advanceWidth)
                                                 : control.font.pixelSize
