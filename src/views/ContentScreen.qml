@@ -93,6 +93,50 @@ Item {
     function savePosition() { backend.savePosition(scroller.contentY) }
 
     onActiveChanged: active ? restorePosition() : savePosition()
+
+    // The line at the top of the list and how far into it the list stands, so that a new text size,
+    // which moves every line, shows the same place. The lines take their new heights as they are laid
+    // out, over the next frames; until then each new height of the list puts that line back on top.
+    property int topLine: -1
+    property real topLineFraction: 0
+    property bool rescaling: false
+    function noteTopLine() {
+        if (rescaling)
+            return
+        const item = viewListe.childAt(viewListe.width / 2, scroller.contentY)
+        topLine = item && item.height > 0 ? item.lineIndex : -1
+        topLineFraction = topLine >= 0 ? (scroller.contentY - item.y) / item.height : 0
+    }
+    function keepTopLine() {
+        const item = topLine >= 0 ? lineRepeater.itemAt(topLine) : null
+        if (!item)
+            return
+        fillTo(item.y + item.height + scroller.height)
+        scroller.contentY = clampedPosition(item.y + topLineFraction * item.height)
+    }
+    Connections {
+        target: scroller
+        function onContentYChanged() { screenRoot.noteTopLine() }
+    }
+    Connections {
+        target: viewListe
+        function onHeightChanged() { if (screenRoot.rescaling) screenRoot.keepTopLine() }
+    }
+    Connections {
+        target: Theme
+        function onTextScaleChanged() {
+            screenRoot.rescaling = true
+            rescaled.restart()
+        }
+    }
+    Timer {
+        id: rescaled
+        interval: 300
+        onTriggered: {
+            screenRoot.keepTopLine()
+            screenRoot.rescaling = false
+        }
+    }
     Connections {
         target: App_Template
         function onAboutToSaveState() { if (screenRoot.active) screenRoot.savePosition() }

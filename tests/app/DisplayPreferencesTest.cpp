@@ -127,6 +127,19 @@ double share(const QImage& image, QRgb colour)
     return static_cast<double>(hits) / (static_cast<double>(image.width()) * image.height());
 }
 
+// The line under the top edge of the list.
+int topLine(const QJsonObject& dump)
+{
+    const double top = named(dump, "scroller").value(0).value("y").toDouble();
+    const QList<QJsonObject> lines = named(dump, "hGruppe");
+    for (int i = 0; i < lines.size(); ++i) {
+        const double y = lines[i].value("y").toDouble();
+        if (y <= top && y + lines[i].value("height").toDouble() > top)
+            return i;
+    }
+    return -1;
+}
+
 QRgb paletteColour(const char* name, bool dark)
 {
     const std::string_view value = palette::value(name, dark);
@@ -203,13 +216,15 @@ private slots:
         const QJsonObject larger = app.dump();
         QCOMPARE(larger.value("depth"), before.value("depth"));
         QCOMPARE(larger.value("viewData"), before.value("viewData"));
-        QVERIFY(contentY(larger, "scroller") > 0);
+        const int top = topLine(before);
+        QVERIFY(top >= 0);
+        QCOMPARE(topLine(larger), top);
 
         QVERIFY(done(app.send("appearance light")));
         QVERIFY(done(app.send("fontscale 1")));
         const QJsonObject back = app.dump();
         QCOMPARE(back.value("viewData"), before.value("viewData"));
-        QCOMPARE(contentY(back, "scroller") > 0, true);
+        QCOMPARE(topLine(back), top);
 
         // Back through the stack: the screens below are the ones the user came through.
         QVERIFY(done(app.send("back")));
