@@ -137,9 +137,16 @@ Window {
                     target: App_Template
                     function onCurrentTabChanged() { tabBar.follow() }
                 }
+                // The widest label at the bar's size: every label shrinks as far as that one must.
+                FontMetrics { id: labelMetrics; font: tabBar.font }
+                readonly property real widestLabel: {
+                    labelMetrics.font // measured again when the text size changes
+                    return Math.max(...window.tabLabels.map(label => labelMetrics.advanceWidth(label)))
+                }
                 Repeater {
                     model: 6
                     TabButton {
+                        labelWidth: tabBar.widestLabel
                         required property int index
                         objectName: "tab" + (index + 1)
                         text: window.tabLabels[index]

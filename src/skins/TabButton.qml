@@ -10,6 +10,7 @@ T.TabButton {
 
     readonly property string skin: T.TabBar.index === 0 ? "TabBarFirstTab" : "TabBarLastTab"
     readonly property string look: down ? "Down" : checked ? "Selected" : "Up"
+    property real labelWidth: 0
 
     implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                             implicitContentWidth + leftPadding + rightPadding)
@@ -32,7 +33,8 @@ T.TabButton {
             sourceSize.height: height * App_Template.unitScale
         }
         // A label that no longer fits at the user's text size gets smaller, down to the default size;
-        // only below that is it cut.
+        // only below that is it cut. The bar may ask for one size for all its labels (labelWidth: the
+        // widest label's advance at the bar's size), so that the bar stays even.
         TextMetrics {
             id: wanted
             font: control.font
@@ -42,8 +44,9 @@ T.TabButton {
             id: label
             // The default size, or the user's smaller one.
             readonly property real leastSize: Math.min(App_Template.styles.tabBarLabel, control.font.pixelSize)
-            readonly property real fittingSize: wanted.advanceWidth > control.availableWidth
-                                                ? Math.floor(control.font.pixelSize * control.availableWidth / wanted.advanceWidth)
+            readonly property real widest: control.labelWidth > 0 ? control.labelWidth : wanted.advanceWidth
+            readonly property real fittingSize: widest > control.availableWidth
+                                                ? Math.floor(control.font.pixelSize * control.availableWidth / widest)
                                                 : control.font.pixelSize
             anchors.horizontalCenter: parent.horizontalCenter
             width: Math.min(implicitWidth, control.availableWidth)
