@@ -11,10 +11,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,17 +61,46 @@ std::string writeTable(std::ostream& out, const RecordList& records, const std::
 {
     if (records.empty())
         return "{}";
-    std::size_t fields = 0;
-    for (const Record& record : records)
-        fields += record.size();
-    std::string fieldsName = "{}";
-    if (fields > 0) {
-        fieldsName = "kFields" + name;
-        out << "constexpr BuiltInField " << fieldsName << "[] = {\n";
-        for (const Record& record : records)
-            for (const Record::Field& field : record.fields())
-                out << "    {" << literal(field.name) << ", " << literal(field.text) << "},\n";
+    std::vector<std::string> names;
+    std::map<std::string, std::uint32_t, std::less<>> nameIndex;
+    std::string texts;
+    std::map<std::string, std::uint32_t, std::less<>> textOffset;
+    std::ostringstream fields;
+    std::size_t fieldCount = 0;
+    for (const Record& record : records) {
+        for (const Record::Field& field : record.fields()) {
+            auto [nameAt, newName] = nameIndex.try_emplace(field.name, static_cast<std::uint32_t>(names.size()));
+            if (newName)
+                names.push_back(field.name);
+            auto [textAt, newText] = textOffset.try_emplace(field.text, static_cast<std::uint32_t>(texts.size()));
+            if (newText)
+                texts += field.text;
+            fields << "    {" << nameAt->second << ", " << textAt->second << ", " << field.text.size() << "},\n";
+            ++fieldCount;
+        }
+    }
+    std::string table = "{";
+    if (fieldCount > 0) {
+        out << "constexpr std::string_view kNames" << name << "[] = {\n";
+        for (const std::string& fieldName : names)
+            out << "    " << literal(fieldName) << ",\n";
         out << "};\n";
+        // One literal, written in pieces that the compiler joins; each piece one distinct text.
+        out << "constexpr std::string_view kTexts" << name << " =\n";
+        std::vector<std::pair<std::uint32_t, std::string_view>> pieces;
+        for (const auto& [text, offset] : textOffset)
+            pieces.emplace_back(offset, text);
+        std::sort(pieces.begin(), pieces.end());
+        for (const auto& [offset, text] : pieces) {
+            const std::string piece = literal(text);
+            if (!text.empty())
+                out << "    " << piece.substr(0, piece.size() - 2) << "\n"; // without "sv"
+        }
+        out << "    \"\"sv;\n";
+        out << "constexpr BuiltInField kFields" << name << "[] = {\n" << fields.str() << "};\n";
+        table += "kNames" + name + ", kTexts" + name + ", kFields" + name + ", ";
+    } else {
+        table += "{}, {}, {}, ";
     }
     out << "constexpr BuiltInRecord kRecords" << name << "[] = {\n";
     std::size_t first = 0;
@@ -77,7 +109,7 @@ std::string writeTable(std::ostream& out, const RecordList& records, const std::
         first += record.size();
     }
     out << "};\n";
-    return "{" + fieldsName + ", kRecords" + name + "}";
+    return table + "kRecords" + name + "}";
 }
 
 std::string writeTexts(std::ostream& out, const std::vector<std::string>& texts, const std::string& name)

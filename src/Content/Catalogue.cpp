@@ -4,6 +4,7 @@
 #include "Content/CatalogueTables.h"
 
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -14,7 +15,7 @@ RecordList recordsOf(const BuiltInTable& table)
     for (const BuiltInRecord& record : table.records) {
         Record& made = records.emplace_back();
         for (const BuiltInField& field : table.fields.subspan(record.first, record.count))
-            made.setText(field.name, std::string(field.text));
+            made.setText(table.name(field), std::string(table.text(field)));
     }
     return records;
 }
@@ -24,17 +25,17 @@ Record recordOf(const BuiltInTable& table, std::uint32_t index)
     Record made;
     const BuiltInRecord& record = table.records[index];
     for (const BuiltInField& field : table.fields.subspan(record.first, record.count))
-        made.setText(field.name, std::string(field.text));
+        made.setText(table.name(field), std::string(table.text(field)));
     return made;
 }
 
 // A field of a constant record as Record::text would give it: the last of its name wins.
-const std::string_view* fieldOf(const BuiltInTable& table, const BuiltInRecord& record, std::string_view name)
+std::optional<std::string_view> fieldOf(const BuiltInTable& table, const BuiltInRecord& record, std::string_view name)
 {
-    const std::string_view* found = nullptr;
+    std::optional<std::string_view> found;
     for (const BuiltInField& field : table.fields.subspan(record.first, record.count))
-        if (field.name == name)
-            found = &field.text;
+        if (table.name(field) == name)
+            found = table.text(field);
     return found;
 }
 
@@ -101,8 +102,8 @@ Catalogue::Catalogue(std::span<const BuiltInLanguage> tables)
         language.lazy->source = source.rows;
         for (std::uint32_t index = 0; index < source.rows.records.size(); ++index) {
             const BuiltInRecord& row = source.rows.records[index];
-            const std::string_view* view = fieldOf(source.rows, row, "ViewID");
-            const std::string_view* inhalt = fieldOf(source.rows, row, "Inhalt");
+            const auto view = fieldOf(source.rows, row, "ViewID");
+            const auto inhalt = fieldOf(source.rows, row, "Inhalt");
             if (view && !(inhalt && inhalt->empty()))
                 language.lazy->views[*view].rows.push_back(index);
         }

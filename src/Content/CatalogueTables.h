@@ -8,9 +8,12 @@
 #include <span>
 #include <string_view>
 
+// Offsets and indexes rather than pointers: the tables need no relocation when the program is loaded,
+// so they stay in read-only pages that are read from the binary only when touched.
 struct BuiltInField {
-    std::string_view name;
-    std::string_view text;
+    std::uint32_t name;   // index into the table's names
+    std::uint32_t offset; // the text: bytes [offset, offset + size) of the table's texts
+    std::uint32_t size;
 };
 
 // One record: the fields [first, first + count) of its table.
@@ -20,8 +23,13 @@ struct BuiltInRecord {
 };
 
 struct BuiltInTable {
+    std::span<const std::string_view> names;
+    std::string_view texts; // every distinct text of the table once, one after the other
     std::span<const BuiltInField> fields;
     std::span<const BuiltInRecord> records;
+
+    std::string_view name(const BuiltInField& field) const { return names[field.name]; }
+    std::string_view text(const BuiltInField& field) const { return texts.substr(field.offset, field.size); }
 };
 
 // One revision of the questions whose meaning changed (the data file "geaenderteFragen"): the store
