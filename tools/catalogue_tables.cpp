@@ -5,7 +5,8 @@
 //
 // NAME is the function that hands out the tables (default builtInCatalogueTables; tests name their own).
 // Reads DATA_DIR/<language>/{groups,heads,rows}.json with the catalogue's own reader (a missing file is
-// an empty table) and geaenderteFragen.json as ChangedQuestions would, and writes OUTPUT.cpp. The
+// an empty table), geaenderteFragen.json and bildbeschreibungen.json as ChangedQuestions and
+// PictureDescriptions read them before, and writes OUTPUT.cpp. The
 // build runs it whenever one of those files changes; the files stay the only place content is edited.
 #include "Content/CatalogueJson.h"
 
@@ -150,6 +151,26 @@ std::string writeRevisions(std::ostream& out, const std::string& json, const std
     return name;
 }
 
+// The descriptions of bildbeschreibungen.json as PictureDescriptions read them: the members of an
+// object that are texts, in the file's order.
+std::string writeDescriptions(std::ostream& out, const std::string& json, const std::string& name)
+{
+    const auto document = nlohmann::ordered_json::parse(json, nullptr, false);
+    if (!document.is_object())
+        return "{}";
+    std::vector<std::pair<std::string, std::string>> descriptions;
+    for (const auto& [picture, text] : document.items())
+        if (text.is_string())
+            descriptions.emplace_back(picture, text.get<std::string>());
+    if (descriptions.empty())
+        return "{}";
+    out << "constexpr BuiltInDescription " << name << "[] = {\n";
+    for (const auto& [picture, text] : descriptions)
+        out << "    {" << literal(picture) << ", " << literal(text) << "},\n";
+    out << "};\n";
+    return name;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -186,6 +207,8 @@ int main(int argc, char** argv)
             }
             entry += ", " + writeTexts(out, problems, "kProblems" + id);
             entry += ", " + writeRevisions(out, readFile(folder / "geaenderteFragen.json", "{}"), "kRevisions" + id);
+            entry += ", " + writeDescriptions(out, readFile(folder / "bildbeschreibungen.json", "{}"),
+                                              "kDescriptions" + id);
             languages.push_back(entry + "},\n");
             out << "\n";
         }

@@ -3,8 +3,9 @@
 //
 // Built once, and constant afterwards: the built-in catalogue from the constant tables that the build
 // writes from the data files under data/<language>/ (CatalogueTables.h), so that start reads no JSON;
-// any other catalogue (the data files given to the catalogue tool, fixtures in tests) from JSON text. Each table is a JSON array of objects whose members
-// are the record's present fields, in field order, all texts. Lookups follow the tables' own rule:
+// any other catalogue (data files given to the catalogue tool, fixtures in tests) from JSON text.
+// Each table is a JSON array of objects whose members are the record's present fields, in field
+// order, all texts. Lookups follow the tables' own rule:
 // with duplicate keys the last record wins. Pointers it hands out live as long as the catalogue.
 #pragma once
 

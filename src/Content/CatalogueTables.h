@@ -1,7 +1,8 @@
 // CatalogueTables: the built-in catalogue as constant tables, written at build time from the data
 // files (src/Content/data/<language>/) by tools/catalogue_tables.cpp, which reads them with the
 // catalogue's own JSON reader. They hold exactly the records that reader gives, field by field, and the
-// problems it reported, so the app builds its catalogue without reading any JSON.
+// problems it reported, so the app builds its catalogue without reading any JSON. Beside them, the two
+// other data files that start needs: the changed questions and the picture descriptions.
 #pragma once
 
 #include <cstdint>
@@ -39,6 +40,12 @@ struct BuiltInRevision {
     std::span<const std::string_view> keys;
 };
 
+// What a picture shows, for screen readers (the data file "bildbeschreibungen").
+struct BuiltInDescription {
+    std::string_view picture;
+    std::string_view text;
+};
+
 struct BuiltInLanguage {
     std::string_view language;
     BuiltInTable groups;
@@ -46,6 +53,7 @@ struct BuiltInLanguage {
     BuiltInTable rows;
     std::span<const std::string_view> problems; // what reading the three files reported
     std::span<const BuiltInRevision> changedQuestions;
+    std::span<const BuiltInDescription> pictureDescriptions; // in the file's order
 };
 
 // Every language of the built-in data, sorted by language (generated at build time).

@@ -2,9 +2,12 @@
 // catalogue made from them answers every query as the catalogue read from the JSON text does, so the
 // two cannot drift apart.
 #include "Content/CatalogueTables.h"
+#include "Content/DataFiles.h"
+#include "Content/PictureDescriptions.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <set>
 
@@ -120,6 +123,26 @@ TEST(CatalogueTables, ChangedQuestionsKeepTheRevisionsAStoreCanBeBehindAndTheirT
         {2, {"Kueche010", "mit \"Anführung\""}}, {3, {}}};
     EXPECT_EQ(revisions, expected);
     EXPECT_TRUE(tables[1].changedQuestions.empty()) << "no file, no revisions";
+}
+
+using Descriptions = std::vector<std::pair<std::string, std::string>>;
+
+TEST(CatalogueTables, PictureDescriptionsAreTheTextsOfTheirFileInItsOrder)
+{
+    const auto file = builtInDataFile("de", "bildbeschreibungen");
+    ASSERT_TRUE(file);
+    const auto document = nlohmann::ordered_json::parse(*file);
+    Descriptions inFile;
+    for (const auto& [picture, text] : document.items())
+        inFile.emplace_back(picture, text.get<std::string>());
+    ASSERT_FALSE(inFile.empty());
+    EXPECT_EQ(PictureDescriptions::all("de"), inFile);
+
+    Descriptions fixture;
+    for (const BuiltInDescription& description : fixtureCatalogueTables()[0].pictureDescriptions)
+        fixture.emplace_back(description.picture, description.text);
+    EXPECT_EQ(fixture, (Descriptions{{"Zweiter", "mit \"Anführung\" und \\"}, {"Erster", "a\nb"}}));
+    EXPECT_TRUE(fixtureCatalogueTables()[1].pictureDescriptions.empty());
 }
 
 } // namespace
