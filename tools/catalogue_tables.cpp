@@ -64,7 +64,7 @@ std::string writeTable(std::ostream& out, const RecordList& records, const std::
         return "{}";
     std::vector<std::string> names;
     std::map<std::string, std::uint32_t, std::less<>> nameIndex;
-    std::string texts;
+    std::size_t textBytes = 0;
     std::map<std::string, std::uint32_t, std::less<>> textOffset;
     std::ostringstream fields;
     std::size_t fieldCount = 0;
@@ -73,9 +73,9 @@ std::string writeTable(std::ostream& out, const RecordList& records, const std::
             auto [nameAt, newName] = nameIndex.try_emplace(field.name, static_cast<std::uint32_t>(names.size()));
             if (newName)
                 names.push_back(field.name);
-            auto [textAt, newText] = textOffset.try_emplace(field.text, static_cast<std::uint32_t>(texts.size()));
+            auto [textAt, newText] = textOffset.try_emplace(field.text, static_cast<std::uint32_t>(textBytes));
             if (newText)
-                texts += field.text;
+                textBytes += field.text.size();
             fields << "    {" << nameAt->second << ", " << textAt->second << ", " << field.text.size() << "},\n";
             ++fieldCount;
         }
