@@ -175,12 +175,18 @@ const std::vector<const Record*>& Catalogue::shownRows(std::string_view code, st
         if (it == lazy->views.end())
             return none;
         LazyRows::View& view = it->second;
+        // Made aside and moved in, so that a run that throws (out of memory) leaves nothing half made.
         std::call_once(view.made, [&] {
-            view.records.reserve(view.rows.size());
+            RecordList records;
+            records.reserve(view.rows.size());
             for (const std::uint32_t index : view.rows)
-                view.records.push_back(recordOf(lazy->source, index));
-            for (const Record& record : view.records)
-                view.pointers.push_back(&record);
+                records.push_back(recordOf(lazy->source, index));
+            std::vector<const Record*> pointers;
+            pointers.reserve(records.size());
+            for (const Record& record : records)
+                pointers.push_back(&record);
+            view.records = std::move(records);
+            view.pointers = std::move(pointers);
         });
         return view.pointers;
     }

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <set>
+#include <thread>
 
 // Written by the build from tests/fixtures/tables, as builtInCatalogueTables() from src/Content/data.
 std::span<const BuiltInLanguage> fixtureCatalogueTables();
@@ -123,6 +124,32 @@ TEST(CatalogueTables, ChangedQuestionsKeepTheRevisionsAStoreCanBeBehindAndTheirT
         {2, {"Kueche010", "mit \"Anführung\""}}, {3, {}}};
     EXPECT_EQ(revisions, expected);
     EXPECT_TRUE(tables[1].changedQuestions.empty()) << "no file, no revisions";
+}
+
+// The rows are made on first use from whichever thread asks first; every thread sees them whole.
+TEST(CatalogueTables, ThreadsAskingForTheSameViewsAtOnceGetTheSameRows)
+{
+    const Catalogue fromJson(builtInCatalogueSources());
+    const Catalogue fromTables(builtInCatalogueTables());
+    std::vector<std::string> ids;
+    for (const Record& head : fromJson.tables("de")->heads)
+        ids.push_back(head.textOr("ViewID"));
+    std::vector<std::vector<RecordList>> seen(4);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < seen.size(); ++t)
+        threads.emplace_back([&, t] {
+            for (const std::string& id : ids)
+                seen[t].push_back(copies(fromTables.shownRows("de", id)));
+            seen[t].push_back(fromTables.tables("de")->rows);
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    std::vector<RecordList> expected;
+    for (const std::string& id : ids)
+        expected.push_back(copies(fromJson.shownRows("de", id)));
+    expected.push_back(fromJson.tables("de")->rows);
+    for (const auto& one : seen)
+        EXPECT_EQ(one, expected);
 }
 
 using Descriptions = std::vector<std::pair<std::string, std::string>>;
