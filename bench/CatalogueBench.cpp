@@ -1,7 +1,10 @@
+// Making the built-in catalogue, as start does: from the constant tables the build writes, against
+// reading the same data files as JSON (what every start did before).
 // The rows of the largest view: the indexed query against the naive one that copies the whole row
 // table, filters and sorts on every call. Uses the built-in catalogue once it holds the full content,
 // and until then a synthetic catalogue of the same shape (663 rows over 32 views, texts of
 // realistic length).
+#include "Content/CatalogueTables.h"
 #include "Content/ViewHandler.h"
 
 #include <benchmark/benchmark.h>
@@ -106,8 +109,42 @@ void NaiveQuery(benchmark::State& state)
     state.SetLabel(head.textOr("ViewID"));
 }
 
+void BuiltInFromJson(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Catalogue(builtInCatalogueSources()));
+}
+
+void BuiltInFromTables(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Catalogue(builtInCatalogueTables()));
+}
+
+// The tables and the start page's rows, which the first frame shows.
+void BuiltInFromTablesWithStartPage(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const Catalogue catalogue(builtInCatalogueTables());
+        benchmark::DoNotOptimize(catalogue.shownRows("de", "Startseite").size());
+    }
+}
+
+// Every row made into a record, as the search and the catalogue tool ask for.
+void BuiltInFromTablesEveryRow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        const Catalogue catalogue(builtInCatalogueTables());
+        benchmark::DoNotOptimize(catalogue.tables("de")->rows.size());
+    }
+}
+
 } // namespace
 
+BENCHMARK(BuiltInFromJson)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuiltInFromTables)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuiltInFromTablesWithStartPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BuiltInFromTablesEveryRow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(IndexedQuery)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NaiveQuery)->Unit(benchmark::kMicrosecond);
 

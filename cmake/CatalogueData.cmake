@@ -1,11 +1,14 @@
 # Compiles the catalogue's data files (src/Content/data/<language>/{groups,heads,rows}.json) and the
 # other data files beside them (every further *.json there) into the binary as raw string literals.
-# Editing a data file re-runs this step at the next build.
+# Editing a data file re-runs this step at the next build. The app itself builds its catalogue from
+# the constant tables of cmake/CatalogueTables.cmake; the catalogue's JSON text (CatalogueSources.cpp)
+# is only for what reads or compares catalogues from JSON (tests, benchmarks), so the app links it not.
 set(_data_root ${CMAKE_CURRENT_LIST_DIR}/../src/Content/data)
 file(GLOB _languages LIST_DIRECTORIES true RELATIVE ${_data_root} ${_data_root}/*)
 set(_delimiter "wwcat")
 set(WIEGENWACHT_CATALOGUE_SOURCES "")
 set(WIEGENWACHT_DATA_FILES "")
+set(WIEGENWACHT_DATA_LANGUAGES "")
 function(_wiegenwacht_literal file out)
   file(READ ${file} _json)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
@@ -19,6 +22,7 @@ foreach(_language IN LISTS _languages)
   if(NOT IS_DIRECTORY ${_data_root}/${_language})
     continue()
   endif()
+  list(APPEND WIEGENWACHT_DATA_LANGUAGES ${_language})
   set(_entry "    {\"${_language}\",\n")
   foreach(_table groups heads rows)
     set(_file ${_data_root}/${_language}/${_table}.json)
@@ -42,3 +46,4 @@ foreach(_language IN LISTS _languages)
   endforeach()
 endforeach()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/CatalogueData.cpp.in ${CMAKE_BINARY_DIR}/generated/CatalogueData.cpp @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/CatalogueSources.cpp.in ${CMAKE_BINARY_DIR}/generated/CatalogueSources.cpp @ONLY)

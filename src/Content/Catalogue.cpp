@@ -1,133 +1,84 @@
 #include "Content/Catalogue.h"
 
-#include <nlohmann/json.hpp>
+#include "Content/CatalogueJson.h"
+#include "Content/CatalogueTables.h"
+
+#include <mutex>
+#include <optional>
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
-// Reads a table straight into records, without building a JSON document first: the built-in tables
-// are read at every start, before the first screen. What it reports matches a reading of the whole
-// document: a table that is not a JSON array of records gives no records and one problem.
-class TableReader final : public nlohmann::json_sax<Json> {
-public:
-    TableReader(RecordList& records, const std::string& where, std::vector<std::string>& problems)
-        : records_(records), where_(where), problems_(problems), problemsBefore_(problems.size())
-    {
-    }
-
-    bool null() override { return scalar(); }
-    bool boolean(bool) override { return scalar(); }
-    bool number_integer(number_integer_t) override { return scalar(); }
-    bool number_unsigned(number_unsigned_t) override { return scalar(); }
-    bool number_float(number_float_t, const string_t&) override { return scalar(); }
-    bool binary(binary_t&) override { return scalar(); }
-    bool string(string_t& value) override
-    {
-        if (depth_ != 2 || skipFrom_ != 0)
-            return scalar();
-        current_.setText(key_, std::move(value));
-        return true;
-    }
-    bool key(string_t& name) override
-    {
-        key_ = std::move(name);
-        return true;
-    }
-    bool start_object(std::size_t) override { return open(true); }
-    bool start_array(std::size_t) override { return open(false); }
-    bool end_object() override { return close(); }
-    bool end_array() override { return close(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override
-    {
-        return notATable();
-    }
-
-private:
-    bool scalar()
-    {
-        if (skipFrom_ != 0)
-            return true;
-        if (depth_ == 0)
-            return notATable();
-        if (depth_ == 1)
-            problems_.push_back(element() + ": not an object"), ++index_;
-        else
-            problems_.push_back(element() + "." + key_ + ": not a text");
-        return true;
-    }
-    bool open(bool object)
-    {
-        if (depth_ == 0 && object)
-            return notATable();
-        ++depth_;
-        if (skipFrom_ != 0)
-            return true;
-        if (depth_ == 2 && object) {
-            current_ = Record();
-        } else if (depth_ >= 2) {
-            // An array where a record belongs, or anything nested inside a record.
-            problems_.push_back(depth_ == 2 ? element() + ": not an object" : element() + "." + key_ + ": not a text");
-            skipFrom_ = depth_;
-        }
-        return true;
-    }
-    bool close()
-    {
-        if (depth_ == skipFrom_)
-            skipFrom_ = 0;
-        else if (depth_ == 2 && skipFrom_ == 0)
-            records_.push_back(std::move(current_));
-        if (depth_ == 2 && skipFrom_ == 0)
-            ++index_;
-        --depth_;
-        return true;
-    }
-    bool notATable()
-    {
-        records_.clear();
-        problems_.resize(problemsBefore_);
-        problems_.push_back(where_ + ": not a JSON array of records");
-        return false;
-    }
-    std::string element() const { return where_ + "[" + std::to_string(index_) + "]"; }
-
-    RecordList& records_;
-    const std::string& where_;
-    std::vector<std::string>& problems_;
-    const std::size_t problemsBefore_;
-    Record current_;
-    std::string key_;
-    std::size_t index_ = 0;
-    int depth_ = 0;
-    int skipFrom_ = 0;
-};
-
-RecordList parseTable(const std::string& json, const std::string& where, std::vector<std::string>& problems)
+RecordList recordsOf(const BuiltInTable& table)
 {
     RecordList records;
-    TableReader reader(records, where, problems);
-    Json::sax_parse(json, &reader);
+    records.reserve(table.records.size());
+    for (const BuiltInRecord& record : table.records) {
+        Record& made = records.emplace_back();
+        for (const BuiltInField& field : table.fields.subspan(record.first, record.count))
+            made.setText(table.name(field), std::string(table.text(field)));
+    }
     return records;
 }
 
+Record recordOf(const BuiltInTable& table, std::uint32_t index)
+{
+    Record made;
+    const BuiltInRecord& record = table.records[index];
+    for (const BuiltInField& field : table.fields.subspan(record.first, record.count))
+        made.setText(table.name(field), std::string(table.text(field)));
+    return made;
+}
+
+// A field of a constant record as Record::text would give it: the last of its name wins.
+std::optional<std::string_view> fieldOf(const BuiltInTable& table, const BuiltInRecord& record, std::string_view name)
+{
+    std::optional<std::string_view> found;
+    for (const BuiltInField& field : table.fields.subspan(record.first, record.count))
+        if (table.name(field) == name)
+            found = table.text(field);
+    return found;
+}
+
 } // namespace
+
+// The rows of a language from constant tables: which rows each view shows is known from the start,
+// the records are made when the view (or the whole table) is first asked for.
+struct Catalogue::LazyRows {
+    struct View {
+        std::vector<std::uint32_t> rows; // the shown rows, in table order
+        std::once_flag made;
+        RecordList records;
+        std::vector<const Record*> pointers;
+    };
+    BuiltInTable source;
+    std::once_flag tableMade;
+    // Keyed by views into the constant tables, which outlive the catalogue.
+    std::unordered_map<std::string_view, View> views;
+};
+
+Catalogue::Language::Language() = default;
+Catalogue::Language::Language(Language&&) noexcept = default;
+Catalogue::Language::~Language() = default;
+
+void Catalogue::indexGroupsAndHeads(Language& language)
+{
+    // Later records overwrite earlier ones: the last match wins, as in a front-to-back scan.
+    for (const Record& group : language.tables.groups)
+        if (const std::string* id = group.text("ViewGruppeID"))
+            language.groupByID[*id] = &group;
+    for (const Record& head : language.tables.heads)
+        if (const std::string* id = head.text("ViewID"))
+            language.headByID[*id] = &head;
+}
 
 Catalogue::Catalogue(const std::vector<CatalogueSource>& sources)
 {
     for (const CatalogueSource& source : sources) {
         Language& language = languages_[source.language];
-        language.tables.groups = parseTable(source.groupsJson, source.language + "/groups", problems_);
-        language.tables.heads = parseTable(source.headsJson, source.language + "/heads", problems_);
-        language.tables.rows = parseTable(source.rowsJson, source.language + "/rows", problems_);
-
-        // Later records overwrite earlier ones: the last match wins, as in a front-to-back scan.
-        for (const Record& group : language.tables.groups)
-            if (const std::string* id = group.text("ViewGruppeID"))
-                language.groupByID[*id] = &group;
-        for (const Record& head : language.tables.heads)
-            if (const std::string* id = head.text("ViewID"))
-                language.headByID[*id] = &head;
+        language.tables.groups = readCatalogueTable(source.groupsJson, source.language + "/groups", problems_);
+        language.tables.heads = readCatalogueTable(source.headsJson, source.language + "/heads", problems_);
+        language.tables.rows = readCatalogueTable(source.rowsJson, source.language + "/rows", problems_);
+        indexGroupsAndHeads(language);
         for (const Record& row : language.tables.rows) {
             const std::string* view = row.text("ViewID");
             if (view && !row.is("Inhalt", ""))
@@ -136,9 +87,32 @@ Catalogue::Catalogue(const std::vector<CatalogueSource>& sources)
     }
 }
 
+Catalogue::Catalogue(std::span<const BuiltInLanguage> tables)
+{
+    for (const BuiltInLanguage& source : tables) {
+        Language& language = languages_[std::string(source.language)];
+        language.tables.groups = recordsOf(source.groups);
+        language.tables.heads = recordsOf(source.heads);
+        indexGroupsAndHeads(language);
+        for (const std::string_view problem : source.problems)
+            problems_.emplace_back(problem);
+
+        // The same rule as for JSON sources above, read off the constant fields.
+        language.lazy = std::make_unique<LazyRows>();
+        language.lazy->source = source.rows;
+        for (std::uint32_t index = 0; index < source.rows.records.size(); ++index) {
+            const BuiltInRecord& row = source.rows.records[index];
+            const auto view = fieldOf(source.rows, row, "ViewID");
+            const auto inhalt = fieldOf(source.rows, row, "Inhalt");
+            if (view && !(inhalt && inhalt->empty()))
+                language.lazy->views[*view].rows.push_back(index);
+        }
+    }
+}
+
 const Catalogue& Catalogue::builtIn()
 {
-    static const Catalogue catalogue(builtInCatalogueSources());
+    static const Catalogue catalogue(builtInCatalogueTables());
     return catalogue;
 }
 
@@ -151,7 +125,23 @@ const Catalogue::Language* Catalogue::language(std::string_view code) const
 const Catalogue::Tables* Catalogue::tables(std::string_view code) const
 {
     const Language* found = language(code);
-    return found ? &found->tables : nullptr;
+    if (!found)
+        return nullptr;
+    if (LazyRows* lazy = found->lazy.get())
+        std::call_once(lazy->tableMade, [&] { found->tables.rows = recordsOf(lazy->source); });
+    return &found->tables;
+}
+
+const RecordList* Catalogue::groupTable(std::string_view code) const
+{
+    const Language* found = language(code);
+    return found ? &found->tables.groups : nullptr;
+}
+
+const RecordList* Catalogue::headTable(std::string_view code) const
+{
+    const Language* found = language(code);
+    return found ? &found->tables.heads : nullptr;
 }
 
 const Record* Catalogue::lookup(std::string_view code, RecordIndex Language::*index, std::string_view key) const
@@ -180,6 +170,26 @@ const std::vector<const Record*>& Catalogue::shownRows(std::string_view code, st
     const Language* found = language(code);
     if (!found)
         return none;
+    if (LazyRows* lazy = found->lazy.get()) {
+        const auto it = lazy->views.find(viewID);
+        if (it == lazy->views.end())
+            return none;
+        LazyRows::View& view = it->second;
+        // Made aside and moved in, so that a run that throws (out of memory) leaves nothing half made.
+        std::call_once(view.made, [&] {
+            RecordList records;
+            records.reserve(view.rows.size());
+            for (const std::uint32_t index : view.rows)
+                records.push_back(recordOf(lazy->source, index));
+            std::vector<const Record*> pointers;
+            pointers.reserve(records.size());
+            for (const Record& record : records)
+                pointers.push_back(&record);
+            view.records = std::move(records);
+            view.pointers = std::move(pointers);
+        });
+        return view.pointers;
+    }
     const auto it = found->shownRowsByView.find(std::string(viewID));
     return it == found->shownRowsByView.end() ? none : it->second;
 }

@@ -1,9 +1,7 @@
 #include "Content/ChangedQuestions.h"
 
-#include "Content/DataFiles.h"
+#include "Content/CatalogueTables.h"
 #include "Content/ToolKit.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>
@@ -23,24 +21,21 @@ int storedStand(const PersistentStore& store)
 
 void ChangedQuestions::takeBackOutdatedTicks(PersistentStore& store, std::string_view language)
 {
-    const auto json = builtInDataFile(language, "geaenderteFragen");
-    if (!json)
-        return;
-    const auto document = nlohmann::json::parse(*json, nullptr, false);
-    if (!document.is_object() || !document.contains("staende") || !document["staende"].is_array())
+    // The data file, read at build time into constant tables: this runs at every start.
+    const auto tables = builtInCatalogueTables();
+    const auto found = std::find_if(tables.begin(), tables.end(),
+                                    [language](const BuiltInLanguage& entry) { return entry.language == language; });
+    if (found == tables.end())
         return;
     const int before = storedStand(store);
     int reached = before;
     bool changed = false;
-    for (const auto& revision : document["staende"]) {
-        const int stand = revision.is_object() ? revision.value("stand", 0) : 0;
-        if (stand <= before)
+    for (const BuiltInRevision& revision : found->changedQuestions) {
+        if (revision.stand <= before)
             continue;
-        reached = std::max(reached, stand);
-        for (const auto& key : revision.value("schluessel", nlohmann::json::array())) {
-            if (!key.is_string())
-                continue;
-            const std::string k = key.get<std::string>();
+        reached = std::max(reached, revision.stand);
+        for (const std::string_view key : revision.keys) {
+            const std::string k(key);
             if (ToolKit::gibGespeichertenText(k, store) == "1") {
                 store.write(k, std::string("0"));
                 changed = true;

@@ -1,8 +1,6 @@
 #include "Content/PictureDescriptions.h"
 
-#include "Content/DataFiles.h"
-
-#include <nlohmann/json.hpp>
+#include "Content/CatalogueTables.h"
 
 #include <map>
 
@@ -10,27 +8,18 @@ namespace {
 
 using Descriptions = std::vector<std::pair<std::string, std::string>>;
 
-Descriptions parse(std::string_view json)
-{
-    Descriptions parsed;
-    const auto document = nlohmann::ordered_json::parse(json, nullptr, false);
-    if (!document.is_object())
-        return parsed;
-    for (const auto& [name, text] : document.items())
-        if (text.is_string())
-            parsed.emplace_back(name, text.get<std::string>());
-    return parsed;
-}
-
 } // namespace
 
 const Descriptions& PictureDescriptions::all(std::string_view language)
 {
+    // The data file, read at build time into constant tables: the first screen already shows a picture.
     static const std::map<std::string, Descriptions, std::less<>> byLanguage = [] {
         std::map<std::string, Descriptions, std::less<>> read;
-        for (const DataFile& file : builtInDataFiles())
-            if (file.name == "bildbeschreibungen")
-                read[std::string(file.language)] = parse(file.json);
+        for (const BuiltInLanguage& tables : builtInCatalogueTables()) {
+            Descriptions& descriptions = read[std::string(tables.language)];
+            for (const BuiltInDescription& description : tables.pictureDescriptions)
+                descriptions.emplace_back(description.picture, description.text);
+        }
         return read;
     }();
     static const Descriptions none;

@@ -20,8 +20,8 @@ std::string groupListKey(std::string_view viewGruppeID, const PersistentStore& s
 
 RecordList ViewHandler::gibAlleViewGruppen(const PersistentStore& store, const Catalogue& catalogue)
 {
-    const auto* tables = tablesFor(store, catalogue);
-    RecordList groups = tables ? tables->groups : RecordList{};
+    const RecordList* table = catalogue.groupTable(MetadatenHandler::gibEingestellteSprachID(store));
+    RecordList groups = table ? *table : RecordList{};
     // No group has a Titel, so this keeps table order; callers only look groups up by key.
     return std::move(sortiereListe(groups, "Titel"));
 }
@@ -35,8 +35,9 @@ Record ViewHandler::gibViewGruppenDetails(std::string_view viewGruppeID, const P
 
 RecordList ViewHandler::gibAlleInitalenViewKoepfe(const PersistentStore& store, const Catalogue& catalogue)
 {
-    const auto* tables = tablesFor(store, catalogue);
-    return tables ? tables->heads : RecordList{};
+    // Not tables(): the head table alone, without making every row of the catalogue.
+    const RecordList* table = catalogue.headTable(MetadatenHandler::gibEingestellteSprachID(store));
+    return table ? *table : RecordList{};
 }
 
 Record ViewHandler::gibKopf(std::string_view viewID, const PersistentStore& store, const Catalogue& catalogue)
