@@ -11,7 +11,15 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define RUNNING_ON_VALGRIND 0
+#endif
+
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +29,21 @@
 #include <vector>
 
 namespace {
+
+// Under callgrind with --collect-atstart=no (bench/run-store instructions) only the measured work of
+// the size benchmarks counts, not the filling of their files; divided by this at the end.
+long measured = 0;
+
+struct Measured {
+    Measured()
+    {
+        CALLGRIND_TOGGLE_COLLECT;
+        ++measured;
+    }
+    ~Measured() { CALLGRIND_TOGGLE_COLLECT; }
+    Measured(const Measured&) = delete;
+    Measured& operator=(const Measured&) = delete;
+};
 
 std::filesystem::path freshFile(const char* name)
 {
@@ -156,6 +179,7 @@ void TickAtSize(benchmark::State& state)
         const std::string key = tickKey(rows);
         bool ticked = false;
         for (auto _ : state) {
+            const Measured counted;
             ticked = !ticked;
             if (!ToolKit::speicherText(key, ticked ? "1" : "0", store))
                 state.SkipWithError("save failed");
@@ -181,6 +205,7 @@ void RawCommitAtSize(benchmark::State& state)
     const std::string key = tickKey(rows);
     bool ticked = false;
     for (auto _ : state) {
+        const Measured counted;
         ticked = !ticked;
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_bind_text(upsert, 1, key.c_str(), -1, SQLITE_STATIC);
@@ -202,8 +227,12 @@ void OpenAtSize(benchmark::State& state)
     const auto file = freshFile("wiegenwacht.sqlite");
     fillFile(file, rows);
     for (auto _ : state) {
-        auto store = std::make_unique<PersistentStore>(PersistentStore::openFile(file));
-        benchmark::DoNotOptimize(store->read(tickKey(rows)));
+        std::unique_ptr<PersistentStore> store;
+        {
+            const Measured counted;
+            store = std::make_unique<PersistentStore>(PersistentStore::openFile(file));
+            benchmark::DoNotOptimize(store->read(tickKey(rows)));
+        }
         state.PauseTiming();
         if (store->health() != PersistentStore::Health::Ok)
             state.SkipWithError("not read");
@@ -221,17 +250,20 @@ void RawReadAtSize(benchmark::State& state)
     fillFile(file, rows);
     for (auto _ : state) {
         sqlite3* db = nullptr;
-        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
         std::vector<std::pair<std::string, std::string>> read;
-        for (const char* sql : {"SELECT key, value FROM entries", "SELECT key, value FROM frame_state"}) {
-            sqlite3_stmt* select = nullptr;
-            sqlite3_prepare_v2(db, sql, -1, &select, nullptr);
-            while (sqlite3_step(select) == SQLITE_ROW)
-                read.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
-                                  reinterpret_cast<const char*>(sqlite3_column_text(select, 1)));
-            sqlite3_finalize(select);
+        {
+            const Measured counted;
+            sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+            for (const char* sql : {"SELECT key, value FROM entries", "SELECT key, value FROM frame_state"}) {
+                sqlite3_stmt* select = nullptr;
+                sqlite3_prepare_v2(db, sql, -1, &select, nullptr);
+                while (sqlite3_step(select) == SQLITE_ROW)
+                    read.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
+                                      reinterpret_cast<const char*>(sqlite3_column_text(select, 1)));
+                sqlite3_finalize(select);
+            }
+            benchmark::DoNotOptimize(read.data());
         }
-        benchmark::DoNotOptimize(read.data());
         state.PauseTiming();
         if (read.size() != static_cast<std::size_t>(rows))
             state.SkipWithError("rows missing");
@@ -302,4 +334,12 @@ BENCHMARK(NoteKeystroke)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (RUNNING_ON_VALGRIND)
+        std::fprintf(stderr, "measured iterations: %ld\n", measured);
+    return 0;
+}
