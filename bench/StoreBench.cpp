@@ -19,6 +19,7 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -220,6 +221,74 @@ void RawCommitAtSize(benchmark::State& state)
     removeDir(file);
 }
 
+// The tick and its floor in one process, one after the other in every iteration (which goes first
+// alternates), each on its own file of N rows: a disk whose sync time drifts with other work on the
+// machine then weighs on both alike. Reports the median of each and their ratio.
+void TickBesideRawCommit(benchmark::State& state)
+{
+    const long rows = state.range(0);
+    const auto ours = freshFile("wiegenwacht.sqlite");
+    const auto theirs = freshFile("raw.sqlite");
+    fillFile(ours, rows);
+    fillFile(theirs, rows);
+    std::vector<double> ourTimes, rawTimes;
+    {
+        PersistentStore store = PersistentStore::openFile(ours);
+        sqlite3* db = nullptr;
+        sqlite3_open(theirs.c_str(), &db);
+        sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        sqlite3_stmt* upsert = nullptr;
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO entries(key, value) VALUES(?1, ?2) "
+                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                           -1, &upsert, nullptr);
+        const std::string key = tickKey(rows);
+        bool ticked = false;
+        const auto ourTick = [&] {
+            const auto start = std::chrono::steady_clock::now();
+            if (!ToolKit::speicherText(key, ticked ? "1" : "0", store))
+                state.SkipWithError("save failed");
+            ourTimes.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        };
+        const auto rawTick = [&] {
+            const auto start = std::chrono::steady_clock::now();
+            sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            sqlite3_bind_text(upsert, 1, key.c_str(), -1, SQLITE_STATIC);
+            sqlite3_bind_text(upsert, 2, ticked ? "\"1\"" : "\"0\"", -1, SQLITE_STATIC);
+            sqlite3_step(upsert);
+            sqlite3_reset(upsert);
+            if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+                state.SkipWithError("commit failed");
+            rawTimes.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        };
+        for (auto _ : state) {
+            ticked = !ticked;
+            if (ticked) {
+                ourTick();
+                rawTick();
+            } else {
+                rawTick();
+                ourTick();
+            }
+        }
+        sqlite3_finalize(upsert);
+        sqlite3_close(db);
+    }
+    const auto median = [](std::vector<double>& times) {
+        std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2), times.end());
+        return times[times.size() / 2];
+    };
+    if (!ourTimes.empty() && !rawTimes.empty()) {
+        const double ourMedian = median(ourTimes);
+        const double rawMedian = median(rawTimes);
+        state.counters["ours_us"] = ourMedian;
+        state.counters["raw_us"] = rawMedian;
+        state.counters["ratio"] = ourMedian / rawMedian;
+    }
+    removeDir(ours);
+    removeDir(theirs);
+}
+
 // Opening a store of N entries as the app does at start, up to the first value it reads.
 void OpenAtSize(benchmark::State& state)
 {
@@ -321,6 +390,7 @@ BENCHMARK(SpeicherText)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(RawSqliteCommit)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(TickAtSize)->Apply(Sizes)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(RawCommitAtSize)->Apply(Sizes)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(TickBesideRawCommit)->Apply(Sizes)->MinTime(2)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(OpenAtSize)->Arg(0)->Apply(Sizes)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(RawReadAtSize)->Arg(0)->Apply(Sizes)->Unit(benchmark::kMicrosecond)->UseRealTime();
 // A long typing session: a fixed number of keystrokes, so the journal's size means the same for each.
