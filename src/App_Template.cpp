@@ -82,10 +82,12 @@ App_Template::App_Template(PersistentStore store, DeviceInfo device, AdService& 
     frame_.hostHeight = hostHeight();
     frame_.height = hostHeight();
     connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, &App_Template::onApplicationState);
-    auto* storeWatch = new QTimer(this);
-    storeWatch->setInterval(500);
-    connect(storeWatch, &QTimer::timeout, this, &App_Template::watchStore);
-    storeWatch->start();
+    // The store says when its health or what it took from the file changed; the timer runs only
+    // while the store is in trouble, to retry it.
+    storeWatch_ = new QTimer(this);
+    storeWatch_->setInterval(500);
+    connect(storeWatch_, &QTimer::timeout, this, &App_Template::watchStore);
+    store_.onChange([this] { QMetaObject::invokeMethod(this, &App_Template::watchStore, Qt::QueuedConnection); });
 }
 
 void App_Template::watchStore()
@@ -115,10 +117,15 @@ void App_Template::watchStore()
         for (int tab = 1; tab <= NavigationState::kTabs; ++tab)
             emit stackChanged(tab);
     }
+    if (store_.health() == PersistentStore::Health::Ok)
+        storeWatch_->stop();
+    else if (!storeWatch_->isActive())
+        storeWatch_->start();
 }
 
 App_Template::~App_Template()
 {
+    store_.onChange({});
     theApp = nullptr;
 }
 
@@ -306,6 +313,8 @@ bool App_Template::buildsPending() const
 
 void App_Template::onApplicationState(Qt::ApplicationState state)
 {
-    if (state != Qt::ApplicationActive)
+    if (state != Qt::ApplicationActive) {
         saveNavigationState();
+        store_.checkpoint();
+    }
 }

@@ -25,6 +25,7 @@
 #include <memory>
 
 class LineModel;
+class QTimer;
 class QQmlEngine;
 class QJSEngine;
 
@@ -160,4 +161,5 @@ private:
     QString speicherHinweis_;
     std::uint64_t shownFileChanges_ = 0;
     int watchRounds_ = 0;
+    QTimer* storeWatch_ = nullptr;
 };

@@ -5,7 +5,6 @@
 #include <array>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace {
 
@@ -217,6 +216,24 @@ public:
 
     bool save()
     {
+        const Health health = health_;
+        const std::uint64_t fileChanges = fileChanges_;
+        const bool saved = saveChanges();
+        if (listener_ && (health != health_ || fileChanges != fileChanges_))
+            listener_();
+        return saved;
+    }
+
+    void onChange(std::function<void()> listener) { listener_ = std::move(listener); }
+
+    void checkpoint()
+    {
+        if (loaded_)
+            backend_->checkpoint();
+    }
+
+    bool saveChanges()
+    {
         if (!loaded_ && !load()) {
             // Once the file was read, memory shows its content: what fails now is keeping changes.
             health_ = everLoaded_ ? Health::SaveFailed : Health::Unreadable;
@@ -261,7 +278,7 @@ public:
             }
             changed_.clear();
             if (result.refreshed) {
-                takeFromFile(*result.refreshed);
+                takeFromFile(std::move(*result.refreshed));
                 if (unsavedCount() > 0)
                     continue;
             }
@@ -285,6 +302,7 @@ private:
         std::string json;                    // the value memory holds, as the app reads it
         std::optional<std::string> base;     // the file's bytes when last read or written here
         std::optional<std::string> setAside; // the file's bytes when they held bad code units
+        std::uint64_t read = 0;              // the last read of the file that held it
         bool dirty = false;                  // changed here since base
         bool note = false;
     };
@@ -319,14 +337,23 @@ private:
 
     // Memory takes the file's value of every entry not changed here; an entry the file lacks is
     // written again at the next save, so a file that went away gets the whole content back.
-    void takeFromFile(const std::vector<RawEntry>& durable)
+    void takeFromFile(std::vector<RawEntry>&& durable)
     {
-        std::array<std::unordered_set<std::string>, kTables.size()> inFile;
-        for (const RawEntry& raw : durable) {
-            inFile[static_cast<std::size_t>(raw.table)].insert(raw.key);
+        // The first read fills an empty memory: nothing there can be missing from the file.
+        const bool first = entriesOf(StoreTable::App).empty() && entriesOf(StoreTable::Frame).empty();
+        if (first) {
+            std::array<std::size_t, kTables.size()> counts{};
+            for (const RawEntry& raw : durable)
+                ++counts[static_cast<std::size_t>(raw.table)];
+            for (StoreTable table : kTables)
+                entriesOf(table).reserve(counts[static_cast<std::size_t>(table)]);
+        }
+        ++reading_;
+        for (RawEntry& raw : durable) {
             auto& entries = entriesOf(raw.table);
-            auto [it, inserted] = entries.try_emplace(raw.key);
+            auto [it, inserted] = entries.try_emplace(std::move(raw.key));
             Entry& entry = it->second;
+            entry.read = reading_;
             if (!inserted && entry.base == raw.json)
                 continue;
             if (!inserted && entry.dirty) {
@@ -338,13 +365,16 @@ private:
             // The frame's navigation state is read once at start; no screen shows it.
             if ((inserted || entry.json != value) && raw.table == StoreTable::App)
                 ++fileChanges_;
-            entry.setAside = value != raw.json ? std::optional(raw.json) : std::nullopt;
+            const bool mended = value != raw.json;
             entry.json = std::move(value);
-            entry.base = raw.json;
+            entry.setAside = mended ? std::optional(raw.json) : std::nullopt;
+            entry.base = std::move(raw.json);
         }
+        if (first)
+            return;
         for (StoreTable table : kTables)
             for (auto& [key, entry] : entriesOf(table))
-                if (!inFile[static_cast<std::size_t>(table)].contains(key)) {
+                if (entry.read != reading_) {
                     entry.base.reset();
                     markChanged(table, key, entry);
                 }
@@ -355,7 +385,7 @@ private:
         auto durable = backend_->readAll();
         if (!durable)
             return false;
-        takeFromFile(*durable);
+        takeFromFile(std::move(*durable));
         loaded_ = true;
         everLoaded_ = true;
         return true;
@@ -375,10 +405,12 @@ private:
     std::unique_ptr<StoreBackend> backend_;
     std::array<Entries, kTables.size()> entries_;
     std::vector<std::pair<StoreTable, std::string>> changed_;
+    std::uint64_t reading_ = 0; // counts the reads of the whole file
     bool loaded_ = false;
     bool everLoaded_ = false;
     Health health_ = Health::Ok;
     std::uint64_t fileChanges_ = 0;
+    std::function<void()> listener_;
 };
 
 PersistentStore::PersistentStore(std::shared_ptr<Content> content) : content_(std::move(content)) {}
@@ -436,4 +468,14 @@ std::uint64_t PersistentStore::fileChanges() const
 std::size_t PersistentStore::unsavedCount() const
 {
     return content_->unsavedCount();
+}
+
+void PersistentStore::onChange(std::function<void()> listener)
+{
+    content_->onChange(std::move(listener));
+}
+
+void PersistentStore::checkpoint()
+{
+    content_->checkpoint();
 }

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -55,6 +56,13 @@ public:
 
     // Entries written but not yet durable; for diagnostics and tests.
     std::size_t unsavedCount() const;
+
+    // Called after a save that changed health() or fileChanges(), so that nobody has to poll them.
+    // One listener for all handles; an empty function removes it.
+    void onChange(std::function<void()> listener);
+    // A quiet moment (the app goes to the background): the file takes in its journal, which then
+    // shrinks to nothing. Every save stays durable without it.
+    void checkpoint();
 
     // Stands between the file's text of a note and the text written here when both changed.
     static constexpr std::string_view kNoteMarker = "\n\n––– Zuletzt hier eingegeben –––\n";

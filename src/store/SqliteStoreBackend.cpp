@@ -20,6 +20,11 @@ constexpr const char* kTableNames[] = {"entries", "frame_state"};
 // Short enough not to freeze the UI thread, long enough to ride out another process's commit.
 constexpr int kBusyTimeoutMs = 200;
 
+// What a checkpoint leaves of the WAL: the size SQLite's automatic checkpoint lets it reach (1000
+// frames of 4 KiB), so ticks keep reusing the file's blocks rather than growing it anew, while one
+// large note's transactions are cut back after the next checkpoint.
+constexpr const char* kJournalSizeLimit = "PRAGMA journal_size_limit=4194304";
+
 bool isDamage(int code)
 {
     const int primary = code & 0xff;
@@ -325,6 +330,10 @@ SqliteStoreBackend::OpenResult SqliteStoreBackend::prepareSchema()
     int code = SQLITE_OK;
     if (!exec(db_, "PRAGMA journal_mode=WAL", &code) || !exec(db_, "PRAGMA synchronous=FULL", &code))
         return isDamage(code) ? OpenResult::Damaged : OpenResult::Unavailable;
+    // Debian builds SQLite with secure delete on: every keystroke in a note would also overwrite the
+    // note's previous pages with zeros, writing it twice. The file is the owner's alone (0600).
+    if (!exec(db_, "PRAGMA secure_delete=OFF", &code) || !exec(db_, kJournalSizeLimit, &code))
+        return isDamage(code) ? OpenResult::Damaged : OpenResult::Unavailable;
     for (const char* table : kTableNames) {
         const std::string create =
             std::string("CREATE TABLE IF NOT EXISTS ") + table + "(key TEXT PRIMARY KEY, value TEXT NOT NULL)";
@@ -469,6 +478,16 @@ bool SqliteStoreBackend::writeAll(const std::vector<RawEntry>& entries)
         return false;
     }
     return true;
+}
+
+void SqliteStoreBackend::checkpoint()
+{
+    // A file replaced under the connection is not ours to fold anything into.
+    if (!db_ || !stillOurs())
+        return;
+    // Only folds what is already durable; a writer or reader elsewhere makes it give up after the
+    // busy timeout, and the next idle moment tries again.
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 bool SqliteStoreBackend::setAside(const StoreChange& change)

@@ -32,6 +32,8 @@ public:
     // Before it writes, checks that the file at the path is still the one opened (Lost otherwise)
     // and, when another connection wrote since the last read, reads the whole content again.
     StoreCommit commit(const std::vector<StoreChange>& changes, const StoreResolver& resolve) override;
+    // Folds the WAL into the file and truncates it to nothing.
+    void checkpoint() override;
 
 private:
     enum class OpenResult { Ready, Damaged, Unavailable };

@@ -57,4 +57,6 @@ public:
     // Compares each change with the file and writes what resolve decides, all in one durable
     // transaction. This default serves simple backends: it reads everything, then writes.
     virtual StoreCommit commit(const std::vector<StoreChange>& changes, const StoreResolver& resolve);
+    // A quiet moment: the backend may tidy its files (what is durable stays durable).
+    virtual void checkpoint() {}
 };

@@ -131,6 +131,40 @@ TEST(PersistentStore, StorageReplacedAfterAFailedSaveGetsTheWholeContentAgain)
     EXPECT_EQ(state->durable.size(), 3u);
 }
 
+// The frame no longer polls: a change it must show that the listener misses stays unseen.
+TEST(PersistentStore, ListenerHearsEverySaveThatChangesHealthOrTheFilesContent)
+{
+    auto state = newBackendState();
+    state->durable = {{StoreTable::App, "Bad010", "\"0\""}};
+    PersistentStore store = scriptedStore(state);
+    int heard = 0;
+    store.onChange([&] { ++heard; });
+
+    store.write("Bad010", std::string("1"));
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(heard, 0) << "an ordinary save changes nothing the frame shows";
+
+    state->failWrites = true;
+    store.write("Bad010", std::string("0"));
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(heard, 1);
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(heard, 1) << "still failing is no news";
+
+    // Someone else adds an entry meanwhile: the good save both mends the health and takes it in.
+    state->durable.push_back({StoreTable::App, "Bad020", "\"1\""});
+    state->failWrites = false;
+    ASSERT_TRUE(store.save());
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(store.health(), PersistentStore::Health::Ok);
+
+    store.onChange({});
+    state->failWrites = true;
+    store.write("Bad010", std::string("1"));
+    EXPECT_FALSE(store.save());
+    EXPECT_EQ(heard, 2);
+}
+
 TEST(PersistentStore, FrameTableNeverMeetsAnAppKey)
 {
     PersistentStore store = PersistentStore::inMemory();

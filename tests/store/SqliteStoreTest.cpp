@@ -214,6 +214,44 @@ TEST(SqliteStore, EachSaveSyncsTheJournalExactlyOnce)
     SyncCounter::uninstall();
 }
 
+// A keystroke in a note rewrites the note: with SQLite's secure delete (Debian's default) it also
+// zeroed the note's old pages, writing it twice; one large transaction left the WAL large for good.
+TEST(SqliteStore, NoteIsWrittenOnceAndTheJournalShrinksBack)
+{
+    TempDir dir;
+    const fs::path file = dir.path() / "s.sqlite";
+    const fs::path wal = file.string() + "-wal";
+    const std::string key = "Bad_Ersticken100";
+    const std::string note(100000, 'x');
+    {
+        PersistentStore store = PersistentStore::openFile(file);
+        store.writeNote(key, note);
+        ASSERT_TRUE(store.save());
+        store.checkpoint();
+        EXPECT_EQ(fs::file_size(wal), 0u) << "a quiet moment folds the journal into the file";
+
+        store.writeNote(key, note + "z");
+        ASSERT_TRUE(store.save());
+        EXPECT_LT(fs::file_size(wal), note.size() * 12 / 10) << "one keystroke writes the note about once";
+
+        // Far beyond the size SQLite's own checkpoint keeps the journal at, in one transaction.
+        store.writeNote(key, std::string(6 << 20, 'y'));
+        ASSERT_TRUE(store.save());
+        ASSERT_GT(fs::file_size(wal), 6u << 20);
+        store.write("Bad010", std::string("1"));
+        ASSERT_TRUE(store.save());
+        EXPECT_LE(fs::file_size(wal), 4u << 20) << "the next save after a checkpoint cuts the journal back";
+
+        store.writeNote(key, note);
+        ASSERT_TRUE(store.save());
+        store.checkpoint();
+        EXPECT_EQ(fs::file_size(wal), 0u);
+    }
+    PersistentStore reopened = PersistentStore::openFile(file);
+    EXPECT_EQ(textAt(reopened, key), note);
+    EXPECT_EQ(textAt(reopened, "Bad010"), "1");
+}
+
 struct DamagedFileCase {
     const char* name;
     void (*damage)(const fs::path& file);
