@@ -18,6 +18,9 @@ Item {
     function rebuild() {
         if (screen) {
             screen.active = false // it keeps what it must before it goes
+            // destroy() takes it away only once the event loop runs again; a frame drawn before that
+            // (the tap's work may outlast the platform's update timer) would paint both screens.
+            screen.visible = false
             screen.destroy()
             screen = null
         }
