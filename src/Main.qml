@@ -20,8 +20,13 @@ Window {
             laterScreenTypes = ["ViewsInGruppe", "StandardView_Giftpflanzen", "Notfall", "Suche"].map(
                 kind => Qt.createComponent(kind + ".qml", Component.Asynchronous))
     }
-    // Queued, so that what waits for the first frame (a script's first command) comes first.
-    onFrameSwapped: if (laterScreenTypes.length === 0) Qt.callLater(loadLaterScreenTypes)
+    // Queued, so that what waits for the first frame (a script's first command) comes first; later
+    // frames do not call in here.
+    Connections {
+        target: window
+        enabled: window.laterScreenTypes.length === 0
+        function onFrameSwapped() { Qt.callLater(window.loadLaterScreenTypes) }
+    }
 
     readonly property var tabLabels: ["Start", "Drinnen", "Draußen", "Tipps", "Giftpflanzen", "Apps"]
     // The start tab shows the app's letter, the maker's apps the star that stores give featured apps.
