@@ -12,6 +12,22 @@ Window {
     color: Theme.background
     title: App_Template.appName
 
+    // The screen types the first screen does not need are loaded off the main thread once the first
+    // frame is on screen, so that they are ready before a tap asks for them (TabPage.componentFor).
+    property var laterScreenTypes: []
+    function loadLaterScreenTypes() {
+        if (laterScreenTypes.length === 0)
+            laterScreenTypes = ["ViewsInGruppe", "StandardView_Giftpflanzen", "Notfall", "Suche"].map(
+                kind => Qt.createComponent(kind + ".qml", Component.Asynchronous))
+    }
+    // Queued, so that what waits for the first frame (a script's first command) comes first; later
+    // frames do not call in here.
+    Connections {
+        target: window
+        enabled: window.laterScreenTypes.length === 0
+        function onFrameSwapped() { Qt.callLater(window.loadLaterScreenTypes) }
+    }
+
     readonly property var tabLabels: ["Start", "Drinnen", "Draußen", "Tipps", "Giftpflanzen", "Apps"]
     // The start tab shows the app's letter, the maker's apps the star that stores give featured apps.
     readonly property var tabIcons: ["Tab_Buchstabe", "Tab_Haus", "Tab_ZaunHaus", "Tab_Ausrufezeichen", "Tab_Pflanze", "Tab_Stern"]
@@ -122,7 +138,11 @@ Window {
             TabBar {
                 id: tabBar
                 objectName: "tabBar"
-                anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+                // Placed by bindings, not anchors: anchors apply only once the bar is complete, and
+                // until then each tab its Repeater adds would lay out the whole bar again.
+                x: 0
+                y: parent.height - height
+                width: parent.width
                 height: Theme.isTablet() ? 140 : 100
                 font.family: Theme.regular
                 font.pixelSize: Theme.size("tabBarLabel")

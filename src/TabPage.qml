@@ -10,14 +10,22 @@ Item {
     readonly property bool current: App_Template.currentTab === tab
     property Item screen: null
 
+    // Only the content screen's type is loaded with the frame; the other kinds are loaded by the frame
+    // once its first frame is shown (Main.qml), or here, at once, when a screen of theirs comes first.
+    property var laterComponents: ({})
     function componentFor(kind) {
-        return kind === "ViewsInGruppe" ? groupComponent
-             : kind === "StandardView_Giftpflanzen" ? plantComponent
-             : kind === "Notfall" ? notfallComponent : kind === "Suche" ? searchComponent : contentComponent
+        if (kind !== "ViewsInGruppe" && kind !== "StandardView_Giftpflanzen" && kind !== "Notfall" && kind !== "Suche")
+            return contentComponent
+        if (!laterComponents[kind])
+            laterComponents[kind] = Qt.createComponent(kind + ".qml")
+        return laterComponents[kind]
     }
     function rebuild() {
         if (screen) {
             screen.active = false // it keeps what it must before it goes
+            // destroy() takes it away only once the event loop runs again; a frame drawn before that
+            // (the tap's work may outlast the platform's update timer) would paint both screens.
+            screen.visible = false
             screen.destroy()
             screen = null
         }
@@ -39,8 +47,4 @@ Item {
     }
 
     Component { id: contentComponent; StandardView {} }
-    Component { id: groupComponent; ViewsInGruppe {} }
-    Component { id: plantComponent; StandardView_Giftpflanzen {} }
-    Component { id: notfallComponent; Notfall {} }
-    Component { id: searchComponent; Suche {} }
 }

@@ -39,6 +39,9 @@
 #include <csignal>
 #include <fcntl.h>
 #include <memory>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -145,10 +148,21 @@ std::optional<QStringList> readScript(const QString& path)
     return QString::fromUtf8(file.readAll()).split('\n');
 }
 
+// glibc raises its thresholds as large blocks come and go (decoded pictures, text layouts of long
+// screens), and then keeps megabytes of freed memory: fixed thresholds hand it back to the system.
+void limitFreedMemoryKept()
+{
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+#endif
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    limitFreedMemoryKept();
     QGuiApplication::setApplicationName("wiegenwacht");
     QGuiApplication::setOrganizationName("Morvanta Apps");
     catchEndSignals();
