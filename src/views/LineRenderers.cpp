@@ -7,6 +7,7 @@ QQmlComponent* LineRenderers::delegate(QQmlAdaptorModel* model, int row, int col
                             : kind == u"text"    ? text_
                             : kind == u"heading" ? heading_
                             : kind == u"link"    ? link_
+                            : kind == u"picture" ? picture_
                                                  : nullptr;
     return chosen ? chosen : other_;
 }

@@ -14,6 +14,7 @@ class LineRenderers : public QQmlAbstractDelegateComponent {
     Q_PROPERTY(QQmlComponent* text MEMBER text_ NOTIFY delegateChanged)
     Q_PROPERTY(QQmlComponent* heading MEMBER heading_ NOTIFY delegateChanged)
     Q_PROPERTY(QQmlComponent* link MEMBER link_ NOTIFY delegateChanged)
+    Q_PROPERTY(QQmlComponent* picture MEMBER picture_ NOTIFY delegateChanged)
     Q_PROPERTY(QQmlComponent* other MEMBER other_ NOTIFY delegateChanged)
 public:
     explicit LineRenderers(QObject* parent = nullptr) : QQmlAbstractDelegateComponent(parent) {}
@@ -25,5 +26,6 @@ private:
     QQmlComponent* text_ = nullptr;
     QQmlComponent* heading_ = nullptr;
     QQmlComponent* link_ = nullptr;
+    QQmlComponent* picture_ = nullptr;
     QQmlComponent* other_ = nullptr;
 };

@@ -39,6 +39,14 @@ ContentScreen {
                 width: root.columnWidth
             }
         }
+        picture: Component {
+            StandardViewPictureLine {
+                required property int index
+                lineIndex: index
+                screen: root
+                width: root.columnWidth
+            }
+        }
         other: Component {
             StandardViewInnerClass0 {
                 required property int index

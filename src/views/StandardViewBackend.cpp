@@ -138,6 +138,9 @@ QHash<int, QByteArray> LineModel::roleNames() const
         {HeadingStyleRole, "headingStyle"},
         {HeadingTopPaddingRole, "headingTopPadding"},
         {RestoresPositionRole, "restoresPosition"},
+        {PictureSourceRole, "pictureSource"},
+        {PictureAspectRole, "pictureAspect"},
+        {PictureDescriptionRole, "pictureDescription"},
     };
 }
 
@@ -153,6 +156,8 @@ QString LineModel::kind(const LinePlan& line)
         return QStringLiteral("heading");
     if (c == std::vector{LinkIcon, TextLabel})
         return QStringLiteral("link");
+    if (c == std::vector{Picture})
+        return QStringLiteral("picture");
     return QStringLiteral("other");
 }
 
@@ -190,6 +195,9 @@ QVariant LineModel::data(const QModelIndex& index, int role) const
     // Unset: below zero, and the style's own is taken.
     case HeadingTopPaddingRole: return plan.headingTopPadding.value_or(-1);
     case RestoresPositionRole: return plan.restoresPosition;
+    case PictureSourceRole: return shown(index.row()).value("pictureSource");
+    case PictureAspectRole: return shown(index.row()).value("pictureAspect");
+    case PictureDescriptionRole: return shown(index.row()).value("pictureDescription");
     }
     return {};
 }

@@ -44,6 +44,9 @@ public:
         HeadingStyleRole,
         HeadingTopPaddingRole,
         RestoresPositionRole,
+        PictureSourceRole,
+        PictureAspectRole,
+        PictureDescriptionRole,
     };
     using ToMap = QVariantMap (*)(const LinePlan&);
     explicit LineModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
@@ -60,7 +63,7 @@ public:
     Q_INVOKABLE bool revealMore(int count);
 
     // The kind of line a renderer is chosen by: "tick" (box and text), "text", "heading", "link" (marker
-    // and text), or "other".
+    // and text), "picture", or "other".
     static QString kind(const LinePlan& line);
 
 signals:
