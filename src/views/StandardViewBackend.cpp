@@ -81,6 +81,11 @@ double pictureAspect(const std::string& resourcePath)
     return aspect;
 }
 
+QString tapName(LineTap tap)
+{
+    return tap == LineTap::Toggle ? QStringLiteral("toggle") : tap == LineTap::Link ? QStringLiteral("link") : QStringLiteral("none");
+}
+
 std::string isoToday()
 {
     return QDate::currentDate().toString(Qt::ISODate).toStdString();
@@ -161,7 +166,7 @@ QString LineModel::kind(const LinePlan& line)
     return QStringLiteral("other");
 }
 
-const QVariantMap& LineModel::shown(qsizetype line) const
+const QVariantMap& LineModel::mapOf(qsizetype line) const
 {
     auto& map = shown_[static_cast<std::size_t>(line)];
     if (!map)
@@ -175,9 +180,9 @@ QVariant LineModel::data(const QModelIndex& index, int role) const
         return {};
     const LinePlan& plan = plans_[static_cast<std::size_t>(index.row())];
     switch (role) {
-    case LineRole: return shown(index.row());
+    case LineRole: return mapOf(index.row());
     case KindRole: return kind(plan);
-    case LineTextRole: return shown(index.row()).value("text");
+    case LineTextRole: return shown(plan.text);
     case TextIsLinkRole: return plan.textIsLink;
     case TextUnderlinedRole: return plan.textUnderlined;
     case TextTapRunsLinkRole: return plan.textTapRunsLink;
@@ -186,18 +191,18 @@ QVariant LineModel::data(const QModelIndex& index, int role) const
     case CheckedRole: return plan.checked;
     case CheckboxTapOnlyRole: return plan.checkboxTapOnly;
     case CheckboxScaleRole: return plan.checkboxScale;
-    case LineTapRole: return shown(index.row()).value("lineTap");
+    case LineTapRole: return tapName(plan.lineTap);
     case TopPaddingRole: return plan.topPadding;
     case LeftPaddingRole: return plan.leftPadding;
     case RightPaddingRole: return plan.rightPadding;
-    case LineHeadingRole: return shown(index.row()).value("heading");
+    case LineHeadingRole: return shown(plan.heading);
     case HeadingStyleRole: return QString::fromStdString(plan.headingStyle);
     // Unset: below zero, and the style's own is taken.
     case HeadingTopPaddingRole: return plan.headingTopPadding.value_or(-1);
     case RestoresPositionRole: return plan.restoresPosition;
-    case PictureSourceRole: return shown(index.row()).value("pictureSource");
-    case PictureAspectRole: return shown(index.row()).value("pictureAspect");
-    case PictureDescriptionRole: return shown(index.row()).value("pictureDescription");
+    case PictureSourceRole: return plan.pictureSource ? "qrc" + qs(*plan.pictureSource) : QString();
+    case PictureAspectRole: return plan.pictureSource ? pictureAspect(*plan.pictureSource) : 0.0;
+    case PictureDescriptionRole: return qs(plan.pictureDescription);
     }
     return {};
 }
@@ -276,7 +281,7 @@ QVariantMap StandardViewBackend::toMap(const LinePlan& line)
         {"leftPadding", line.leftPadding},
         {"rightPadding", line.rightPadding},
         {"topPadding", line.topPadding},
-        {"lineTap", line.lineTap == LineTap::Toggle ? "toggle" : line.lineTap == LineTap::Link ? "link" : "none"},
+        {"lineTap", tapName(line.lineTap)},
         {"checked", line.checked},
         {"checkboxTapOnly", line.checkboxTapOnly},
         {"checkboxScale", line.checkboxScale},

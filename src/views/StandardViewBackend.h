@@ -20,7 +20,8 @@
 // The screen's lines as a model that is revealed in steps: what fills the first frame is created
 // before it, the rest in the frames after. Every line is still created once and never given another row.
 // A line's plan is made with the screen; what QML reads of it is made when the line is revealed. The
-// common kinds of line read typed roles (see `kind`); the others read the whole line as one map, "line".
+// common kinds of line read typed roles (see `kind`), made from the plan; the others read the whole line
+// as one map, "line", made once when first asked for.
 class LineModel : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(bool complete READ complete NOTIFY completeChanged)
@@ -70,7 +71,8 @@ signals:
     void completeChanged();
 
 private:
-    const QVariantMap& shown(qsizetype line) const;
+    // The whole line as one map, for the general renderer and the emergency cards.
+    const QVariantMap& mapOf(qsizetype line) const;
 
     std::vector<LinePlan> plans_;
     ToMap toMap_ = nullptr;
