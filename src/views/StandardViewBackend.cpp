@@ -88,10 +88,25 @@ std::string isoToday()
 
 } // namespace
 
-void LineModel::reset(QVariantList lines)
+void LineModel::reset(std::vector<LinePlan> lines, ToMap toMap)
 {
     beginResetModel();
-    lines_ = std::move(lines);
+    plans_ = std::move(lines);
+    toMap_ = toMap;
+    shown_.assign(plans_.size(), std::nullopt);
+    revealed_ = 0;
+    endResetModel();
+    emit completeChanged();
+}
+
+void LineModel::reset(const QVariantList& entries)
+{
+    beginResetModel();
+    plans_.assign(static_cast<std::size_t>(entries.size()), LinePlan{});
+    toMap_ = nullptr;
+    shown_.clear();
+    for (const QVariant& entry : entries)
+        shown_.emplace_back(entry.toMap());
     revealed_ = 0;
     endResetModel();
     emit completeChanged();
@@ -102,18 +117,88 @@ int LineModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : static_cast<int>(revealed_);
 }
 
+QHash<int, QByteArray> LineModel::roleNames() const
+{
+    return {
+        {LineRole, "line"},
+        {KindRole, "kind"},
+        {LineTextRole, "lineText"},
+        {TextIsLinkRole, "textIsLink"},
+        {TextUnderlinedRole, "textUnderlined"},
+        {TextTapRunsLinkRole, "textTapRunsLink"},
+        {TextLeftPaddingRole, "textLeftPadding"},
+        {CheckedRole, "checked"},
+        {CheckboxTapOnlyRole, "checkboxTapOnly"},
+        {CheckboxScaleRole, "checkboxScale"},
+        {LineTapRole, "lineTap"},
+        {TopPaddingRole, "topPadding"},
+        {LeftPaddingRole, "leftPadding"},
+        {RightPaddingRole, "rightPadding"},
+        {LineHeadingRole, "lineHeading"},
+        {HeadingStyleRole, "headingStyle"},
+        {HeadingTopPaddingRole, "headingTopPadding"},
+        {RestoresPositionRole, "restoresPosition"},
+    };
+}
+
+QString LineModel::kind(const LinePlan& line)
+{
+    using enum Control;
+    const std::vector<Control>& c = line.controls;
+    if (c == std::vector{Checkbox, TextLabel})
+        return QStringLiteral("tick");
+    if (c == std::vector{TextLabel})
+        return QStringLiteral("text");
+    if (c == std::vector{Heading})
+        return QStringLiteral("heading");
+    if (c == std::vector{LinkIcon, TextLabel})
+        return QStringLiteral("link");
+    return QStringLiteral("other");
+}
+
+const QVariantMap& LineModel::shown(qsizetype line) const
+{
+    auto& map = shown_[static_cast<std::size_t>(line)];
+    if (!map)
+        map = toMap_(plans_[static_cast<std::size_t>(line)]);
+    return *map;
+}
+
 QVariant LineModel::data(const QModelIndex& index, int role) const
 {
-    if (role != LineRole || !index.isValid() || index.row() >= revealed_)
+    if (!index.isValid() || index.row() >= revealed_)
         return {};
-    return lines_[index.row()];
+    const LinePlan& plan = plans_[static_cast<std::size_t>(index.row())];
+    switch (role) {
+    case LineRole: return shown(index.row());
+    case KindRole: return kind(plan);
+    case LineTextRole: return shown(index.row()).value("text");
+    case TextIsLinkRole: return plan.textIsLink;
+    case TextUnderlinedRole: return plan.textUnderlined;
+    case TextTapRunsLinkRole: return plan.textTapRunsLink;
+    // Unset: the style's own, which is none.
+    case TextLeftPaddingRole: return plan.textLeftPadding.value_or(0);
+    case CheckedRole: return plan.checked;
+    case CheckboxTapOnlyRole: return plan.checkboxTapOnly;
+    case CheckboxScaleRole: return plan.checkboxScale;
+    case LineTapRole: return shown(index.row()).value("lineTap");
+    case TopPaddingRole: return plan.topPadding;
+    case LeftPaddingRole: return plan.leftPadding;
+    case RightPaddingRole: return plan.rightPadding;
+    case LineHeadingRole: return shown(index.row()).value("heading");
+    case HeadingStyleRole: return QString::fromStdString(plan.headingStyle);
+    // Unset: below zero, and the style's own is taken.
+    case HeadingTopPaddingRole: return plan.headingTopPadding.value_or(-1);
+    case RestoresPositionRole: return plan.restoresPosition;
+    }
+    return {};
 }
 
 bool LineModel::revealMore(int count)
 {
     if (complete() || count <= 0)
         return false;
-    const qsizetype last = std::min(lines_.size(), revealed_ + count) - 1;
+    const qsizetype last = std::min(static_cast<qsizetype>(plans_.size()), revealed_ + count) - 1;
     beginInsertRows({}, static_cast<int>(revealed_), static_cast<int>(last));
     revealed_ = last + 1;
     endInsertRows();
@@ -137,21 +222,23 @@ void StandardViewBackend::setTab(int tab)
     rows_ = shownRows(ViewHandler::gibInhalteVonView(head_, store_));
     buttons_ = buttonsFor(viewData_, head_);
     const std::vector<std::string> buttonNames = StandardView::buttonNames(rows_);
-    QVariantList lines;
+    std::vector<LinePlan> lines;
+    lines.reserve(rows_.size());
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         // The renderer asks for the design record again for every line.
         LinePlan line = buildLine(rows_[i], designHandler_.gibDesign(store_));
         line.buttonName = buttonNames[i];
-        lines.append(toMap(line));
-        if (lines.last().toMap().value("inputCut").toBool())
-            cutNotes_.insert(static_cast<int>(i), lines.last().toMap().value("inputText").toString());
+        const QString inputText = shownInput(line.inputText);
+        if (inputText.size() < qs(line.inputText).size())
+            cutNotes_.insert(static_cast<int>(i), inputText);
+        lines.push_back(std::move(line));
     }
     if (const auto zeile = Suche::takeJump(tab_, head_.textOr("ViewID"))) {
         for (std::size_t i = 0; i < rows_.size(); ++i)
             if (revealLine_ < 0 && rows_[i].is("Zeile", *zeile))
                 revealLine_ = static_cast<int>(i);
     }
-    lineModel_.reset(std::move(lines));
+    lineModel_.reset(std::move(lines), &StandardViewBackend::toMap);
     checklist_ = checklist::gather(head_.textOr("ViewID"), store_);
     updateProgress();
     ScreenHost::current()->trackBuild(&lineModel_);

@@ -19,27 +19,60 @@
 
 // The screen's lines as a model that is revealed in steps: what fills the first frame is created
 // before it, the rest in the frames after. Every line is still created once and never given another row.
+// A line's plan is made with the screen; what QML reads of it is made when the line is revealed. The
+// common kinds of line read typed roles (see `kind`); the others read the whole line as one map, "line".
 class LineModel : public QAbstractListModel {
     Q_OBJECT
     Q_PROPERTY(bool complete READ complete NOTIFY completeChanged)
 public:
-    enum Role { LineRole = Qt::UserRole + 1 };
+    enum Role {
+        LineRole = Qt::UserRole + 1,
+        KindRole,
+        LineTextRole,
+        TextIsLinkRole,
+        TextUnderlinedRole,
+        TextTapRunsLinkRole,
+        TextLeftPaddingRole,
+        CheckedRole,
+        CheckboxTapOnlyRole,
+        CheckboxScaleRole,
+        LineTapRole,
+        TopPaddingRole,
+        LeftPaddingRole,
+        RightPaddingRole,
+        LineHeadingRole,
+        HeadingStyleRole,
+        HeadingTopPaddingRole,
+        RestoresPositionRole,
+    };
+    using ToMap = QVariantMap (*)(const LinePlan&);
     explicit LineModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
 
-    void reset(QVariantList lines);
+    void reset(std::vector<LinePlan> lines, ToMap toMap);
+    // Entries that are maps already (the emergency screen's cards), read through "line" only.
+    void reset(const QVariantList& entries);
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override { return {{LineRole, "line"}}; }
+    QHash<int, QByteArray> roleNames() const override;
 
-    bool complete() const { return revealed_ >= lines_.size(); }
+    bool complete() const { return revealed_ >= static_cast<qsizetype>(plans_.size()); }
     // Creates up to count more lines; returns whether any were left.
     Q_INVOKABLE bool revealMore(int count);
+
+    // The kind of line a renderer is chosen by: "tick" (box and text), "text", "heading", "link" (marker
+    // and text), or "other".
+    static QString kind(const LinePlan& line);
 
 signals:
     void completeChanged();
 
 private:
-    QVariantList lines_;
+    const QVariantMap& shown(qsizetype line) const;
+
+    std::vector<LinePlan> plans_;
+    ToMap toMap_ = nullptr;
+    // Filled as lines are revealed.
+    mutable std::vector<std::optional<QVariantMap>> shown_;
     qsizetype revealed_ = 0;
 };
 
@@ -146,7 +179,10 @@ protected:
     const PersistentStore& store() const { return store_; }
 
 private:
+public:
     static QVariantMap toMap(const LinePlan& line);
+
+private:
     const Record* row(int line) const;
     void updateProgress();
 
