@@ -79,7 +79,7 @@ void fillFile(const std::filesystem::path& file, long rows)
     sqlite3_prepare_v2(db, "INSERT INTO entries VALUES(?1, ?2)", -1, &insert, nullptr);
     for (long row = 0; row < rows; ++row) {
         const std::string key = rowKey(row);
-        sqlite3_bind_text(insert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 1, key.c_str(), -1, SQLITE_STATIC);
         sqlite3_bind_text(insert, 2, row % 2 ? "\"1\"" : "\"0\"", -1, SQLITE_STATIC);
         sqlite3_step(insert);
         sqlite3_reset(insert);
@@ -113,6 +113,41 @@ long long fileSize(const std::filesystem::path& path)
     const auto size = std::filesystem::file_size(path, error);
     return error ? 0 : static_cast<long long>(size);
 }
+
+// The floor's tick: one upsert of a key, committed on its own, on a connection with the same pragmas.
+class RawTicks {
+public:
+    explicit RawTicks(const std::filesystem::path& file)
+    {
+        sqlite3_open(file.c_str(), &db_);
+        sqlite3_exec(db_, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+        sqlite3_prepare_v2(db_,
+                           "INSERT INTO entries(key, value) VALUES(?1, ?2) "
+                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                           -1, &upsert_, nullptr);
+    }
+    ~RawTicks()
+    {
+        sqlite3_finalize(upsert_);
+        sqlite3_close(db_);
+    }
+    RawTicks(const RawTicks&) = delete;
+    RawTicks& operator=(const RawTicks&) = delete;
+
+    bool tick(const std::string& key, bool ticked)
+    {
+        sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_bind_text(upsert_, 1, key.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(upsert_, 2, ticked ? "\"1\"" : "\"0\"", -1, SQLITE_STATIC);
+        sqlite3_step(upsert_);
+        sqlite3_reset(upsert_);
+        return sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+};
 
 void SpeicherText(benchmark::State& state)
 {
@@ -148,24 +183,16 @@ void RawSqliteCommit(benchmark::State& state)
         sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
     }
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_stmt* upsert = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO entries(key, value) VALUES(?1, ?2) "
-                       "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                       -1, &upsert, nullptr);
-    bool ticked = false;
-    for (auto _ : state) {
-        ticked = !ticked;
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_bind_text(upsert, 1, "Kueche_Vergiftung030", -1, SQLITE_STATIC);
-        sqlite3_bind_text(upsert, 2, ticked ? "\"1\"" : "\"0\"", -1, SQLITE_STATIC);
-        sqlite3_step(upsert);
-        sqlite3_reset(upsert);
-        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-            state.SkipWithError("commit failed");
-    }
-    sqlite3_finalize(upsert);
     sqlite3_close(db);
+    {
+        RawTicks raw(file);
+        bool ticked = false;
+        for (auto _ : state) {
+            ticked = !ticked;
+            if (!raw.tick("Kueche_Vergiftung030", ticked))
+                state.SkipWithError("commit failed");
+        }
+    }
     removeDir(file);
 }
 
@@ -195,29 +222,17 @@ void RawCommitAtSize(benchmark::State& state)
     const long rows = state.range(0);
     const auto file = freshFile("raw.sqlite");
     fillFile(file, rows);
-    sqlite3* db = nullptr;
-    sqlite3_open(file.c_str(), &db);
-    sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-    sqlite3_stmt* upsert = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO entries(key, value) VALUES(?1, ?2) "
-                       "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                       -1, &upsert, nullptr);
-    const std::string key = tickKey(rows);
-    bool ticked = false;
-    for (auto _ : state) {
-        const Measured counted;
-        ticked = !ticked;
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_bind_text(upsert, 1, key.c_str(), -1, SQLITE_STATIC);
-        sqlite3_bind_text(upsert, 2, ticked ? "\"1\"" : "\"0\"", -1, SQLITE_STATIC);
-        sqlite3_step(upsert);
-        sqlite3_reset(upsert);
-        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
-            state.SkipWithError("commit failed");
+    {
+        RawTicks raw(file);
+        const std::string key = tickKey(rows);
+        bool ticked = false;
+        for (auto _ : state) {
+            const Measured counted;
+            ticked = !ticked;
+            if (!raw.tick(key, ticked))
+                state.SkipWithError("commit failed");
+        }
     }
-    sqlite3_finalize(upsert);
-    sqlite3_close(db);
     removeDir(file);
 }
 
@@ -234,14 +249,7 @@ void TickBesideRawCommit(benchmark::State& state)
     std::vector<double> ourTimes, rawTimes;
     {
         PersistentStore store = PersistentStore::openFile(ours);
-        sqlite3* db = nullptr;
-        sqlite3_open(theirs.c_str(), &db);
-        sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-        sqlite3_stmt* upsert = nullptr;
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO entries(key, value) VALUES(?1, ?2) "
-                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                           -1, &upsert, nullptr);
+        RawTicks raw(theirs);
         const std::string key = tickKey(rows);
         bool ticked = false;
         const auto ourTick = [&] {
@@ -252,12 +260,7 @@ void TickBesideRawCommit(benchmark::State& state)
         };
         const auto rawTick = [&] {
             const auto start = std::chrono::steady_clock::now();
-            sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-            sqlite3_bind_text(upsert, 1, key.c_str(), -1, SQLITE_STATIC);
-            sqlite3_bind_text(upsert, 2, ticked ? "\"1\"" : "\"0\"", -1, SQLITE_STATIC);
-            sqlite3_step(upsert);
-            sqlite3_reset(upsert);
-            if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+            if (!raw.tick(key, ticked))
                 state.SkipWithError("commit failed");
             rawTimes.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         };
@@ -271,8 +274,6 @@ void TickBesideRawCommit(benchmark::State& state)
                 ourTick();
             }
         }
-        sqlite3_finalize(upsert);
-        sqlite3_close(db);
     }
     const auto median = [](std::vector<double>& times) {
         std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2), times.end());

@@ -1,10 +1,10 @@
 #include "skins/RecolouredPictures.h"
 
 #include "skins/Palette.h"
+#include "skins/SvgImage.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 
@@ -43,17 +43,8 @@ QImage RecolouredPictures::requestImage(const QString& id, QSize* size, const QS
     QSvgRenderer svg(darken(file.readAll(), QFileInfo(id).fileName()));
     if (!svg.isValid())
         return {};
-    QSize target = svg.defaultSize();
-    if (requestedSize.width() > 0 && requestedSize.height() > 0)
-        target = requestedSize;
-    else if (requestedSize.width() > 0)
-        target = QSize(requestedSize.width(), requestedSize.width() * target.height() / std::max(1, target.width()));
-    QImage image(target, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    svg.render(&painter);
-    painter.end();
+    QImage image = svgImage(svg, requestedSize);
     if (size)
-        *size = target;
+        *size = image.size();
     return image;
 }
