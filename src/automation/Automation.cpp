@@ -598,6 +598,11 @@ bool Automation::sendMouse(QQuickItem* item, QEvent::Type type)
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     if (!QRectF(QPointF(0, 0), QSizeF(window_.size())).contains(centre))
         return false;
+    // A point that a clipping ancestor cuts off (a line scrolled past the scroller's edge) reaches
+    // nothing on a real screen either.
+    for (QQuickItem* ancestor = item->parentItem(); ancestor; ancestor = ancestor->parentItem())
+        if (ancestor->clip() && !ancestor->contains(ancestor->mapFromScene(centre)))
+            return false;
     const QPointF global = window_.mapToGlobal(centre);
     const bool press = type == QEvent::MouseButtonPress;
     QMouseEvent event(type, centre, centre, global, Qt::LeftButton, press ? Qt::LeftButton : Qt::NoButton,

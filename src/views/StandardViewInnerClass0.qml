@@ -403,16 +403,19 @@ Item {
                 Keys.onBacktabPressed: nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
                 Accessible.name: "Notizen"
                 Accessible.description: line.inputPrompt
-                // Where the first typed character would stand: the area inside a scroller takes its
-                // padding as the scroller's margins, so the text's own rectangle says where that is.
+                // Where the first typed character would stand, inside the area's padding. Placed on
+                // the scroller rather than in what it scrolls: the area moves its padding between
+                // itself and the scroller's margins as it lays out, and a prompt that followed its
+                // caret would lay it out again from inside its own bindings.
                 Text {
                     id: prompt
                     objectName: "eingabePrompt"
-                    x: area.cursorRectangle.x
-                    y: area.cursorRectangle.y
-                    // As wide as typed text wraps: the scroller's margins took the padding from the left
-                    // only, so the caret stands at 0 and the right padding is still to be kept clear.
-                    width: Math.max(0, area.width - area.leftPadding - area.rightPadding - x)
+                    parent: areaScroller
+                    z: 1
+                    x: area.leftPadding
+                    y: area.topPadding
+                    // As wide as typed text wraps.
+                    width: Math.max(0, areaScroller.width - area.leftPadding - area.rightPadding)
                     visible: area.length === 0 && !area.preeditText
                     text: area.placeholderText
                     textFormat: Text.PlainText

@@ -233,6 +233,43 @@ private slots:
         QCOMPARE(app.quit(), 0);
     }
 
+    // Typing a note and clearing it again lays the area out anew with and without its prompt: no
+    // layout loops over the prompt's place, and the prompt comes back inside the area.
+    void typingAndClearingANote_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("scale");
+        QTest::newRow("phone, twice the size") << "1080x1920@480" << "2.0";
+        QTest::newRow("narrow phone, default size") << "640x1136@320" << "1";
+        QTest::newRow("narrow phone, twice the size") << "640x1136@320" << "2.0";
+        QTest::newRow("tablet, twice the size") << "1536x2048@264" << "2.0";
+    }
+    void typingAndClearingANote()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, scale);
+        Session app(dir_.filePath(QString("note-%1-%2.sqlite").arg(device, scale)), {"--device", device, "--font-scale", scale});
+        QVERIFY(openChecklist(app));
+        const int notes = lineWhere(app.dump(), [](const QJsonObject& l) { return !firstNamed(l, "eingabe").isEmpty(); });
+        QVERIFY(notes >= 0);
+        bringIntoView(app, notes);
+        QVERIFY(done(app.send("type eingabe Badewanne nie allein lassen, auch nicht kurz zum Telefon")));
+        QVERIFY(done(app.send("clear eingabe")));
+        const QJsonObject line = named(app.dump(), "hGruppe").value(notes);
+        const QJsonObject area = firstNamed(line, "eingabeBereich");
+        const QJsonObject prompt = firstNamed(line, "eingabePrompt");
+        QVERIFY(prompt.value("visible").toBool());
+        const QRectF areaRect(area.value("x").toDouble(), area.value("y").toDouble(), area.value("width").toDouble(),
+                              area.value("height").toDouble());
+        const QRectF promptRect(prompt.value("x").toDouble(), prompt.value("y").toDouble(),
+                                prompt.value("paintedWidth").toDouble(), prompt.value("paintedHeight").toDouble());
+        QVERIFY2(areaRect.contains(promptRect), qPrintable(QString("prompt %1,%2 %3x%4 outside the area")
+                                                               .arg(promptRect.x()).arg(promptRect.y())
+                                                               .arg(promptRect.width()).arg(promptRect.height())));
+        QVERIFY2(app.qmlWarnings().isEmpty(), qPrintable(app.qmlWarnings().join('\n')));
+        QCOMPARE(app.quit(), 0);
+    }
+
     void unusableValuesAreRefused_data()
     {
         QTest::addColumn<QStringList>("args");

@@ -254,6 +254,31 @@ private slots:
         QCOMPARE(app.finish(), 1);
     }
 
+    // A tick box scrolled past the scroller's top edge, under the progress line (which takes no
+    // press), is cut off there: tapping it is an error, as no finger could reach it.
+    void aTapCutOffByTheScrollerIsAnError()
+    {
+        const QString store = dir_.filePath("cutoff.sqlite");
+        prepareView(store, "Bad_Ersticken");
+        Session app(store);
+        const auto hasBox = [](const QJsonObject& l) { return !firstNamed(l, "checkbox").isEmpty(); };
+        const int line = lineWhere(app.dump(), hasBox);
+        QVERIFY(line >= 0);
+        const auto boxCentre = [&](const QJsonObject& dump) {
+            const QJsonObject box = firstNamed(named(dump, "hGruppe").value(line), "checkbox");
+            return box.value("y").toDouble() + box.value("height").toDouble() / 2;
+        };
+        const QJsonObject before = app.dump();
+        const double top = named(before, "scroller").value(0).value("y").toDouble();
+        const double progressTop = named(before, "fortschritt").value(0).value("y").toDouble();
+        QVERIFY(done(app.send(QString("scroll scroller %1").arg(boxCentre(before) - top + 10))));
+        const double centre = boxCentre(app.dump());
+        QVERIFY2(centre < top && centre > progressTop, qPrintable(QString::number(centre)));
+        const QString answer = errorOf(app.send(QString("tap hGruppe#%1/checkbox").arg(line)));
+        QVERIFY2(answer.contains(QString("not on screen: hGruppe#%1/checkbox").arg(line)), qPrintable(answer));
+        QCOMPARE(app.finish(), 1);
+    }
+
     // Text to type keeps its spaces at the end, as a keyboard sends them.
     void typeKeepsTrailingSpaces()
     {
