@@ -660,7 +660,7 @@ QJsonArray namedTree(QQuickItem* item, QQuickItem* host)
                          {"height", rounded(child->height())}};
         for (const char* property : {"text", "checked", "placeholderText", "currentIndex", "source", "topPadding",
                                      "leftPadding", "rightPadding", "contentY", "entries", "paintedWidth",
-                                     "paintedHeight", "truncated"}) {
+                                     "paintedHeight", "truncated", "lineCount"}) {
             const QVariant value = child->property(property);
             if (!value.isValid())
                 continue;

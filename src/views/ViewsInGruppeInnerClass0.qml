@@ -78,9 +78,15 @@ AbstractButton {
             // The title ends a little before the figures, never against them.
             rightPadding: chevron.width + leftPadding + (entry.hasProgress && !entry.figuresBelow ? ring.width + ring.gap + ring.ringSize * 0.4 : 0)
             font.family: Theme.regular
-            font.pixelSize: Theme.size("Liste_Titel")
+            // A long word ("Spielzeugcheck") shrinks to its line at a large text size rather than break.
+            font.pixelSize: Theme.fittingSize(text, titleMetrics, width - leftPadding - rightPadding, "Liste_Titel")
             color: Theme.text
             Accessible.ignored: true
+            FontMetrics {
+                id: titleMetrics
+                font.family: Theme.regular
+                font.pixelSize: Theme.size("Liste_Titel")
+            }
             // How far the checklist is done: "3/12" beside a small ring.
             ProgressRing {
                 id: ring

@@ -5,6 +5,7 @@
 #include "skins/Palette.h"
 
 #include <QImage>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -169,6 +170,28 @@ private slots:
             QVERIFY2(app.qmlWarnings().isEmpty(), qPrintable(app.qmlWarnings().join('\n')));
             QCOMPARE(app.quit(), 0);
         }
+    }
+
+    // At twice the text size on the narrow phone, a group list's title of one word shrinks to its line
+    // rather than break inside the word ("Spielzeugche" over "ck").
+    void aOneWordTitleStaysWhole()
+    {
+        Session app(dir_.filePath("titles.sqlite"), {"--device", "640x1136@320", "--font-scale", "2.0"});
+        QStringList checked, broken;
+        for (int tab : {2, 3, 4}) {
+            QVERIFY(done(app.send(QString("tab %1").arg(tab))));
+            for (const QJsonObject& title : named(app.dump(), "Titel")) {
+                const QString text = title.value("text").toString();
+                if (text.contains(QRegularExpression("[\\s/-]")))
+                    continue;
+                checked << text;
+                if (title.value("lineCount").toInt() != 1)
+                    broken << text;
+            }
+        }
+        QVERIFY(checked.contains("Spielzeugcheck"));
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(", ")));
+        QCOMPARE(app.quit(), 0);
     }
 
     // The dark appearance draws the screens on the dark page, and no light page is left behind.
