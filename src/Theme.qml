@@ -84,13 +84,14 @@ QtObject {
     }
     // A heading's size at a large text size: as large as the user asks, unless its longest word would
     // then not fit its line and break inside; then as large as that word allows, never below the
-    // default size. `metrics` measures in the heading's face at its full size.
+    // default size. A line may break after a slash or a hyphen ("Diele/Hausflur"), so those end a word
+    // here too. `metrics` measures in the heading's face at its full size.
     function fittingSize(text, metrics, room, styleClass) {
         const full = size(styleClass)
         if (textScale <= 1 || room <= 0)
             return full
         let longest = 0
-        for (const word of text.split(/\s+/))
+        for (const word of text.replace(/([\/-])/g, "$1 ").split(/\s+/))
             longest = Math.max(longest, metrics.advanceWidth(word))
         if (longest <= room)
             return full

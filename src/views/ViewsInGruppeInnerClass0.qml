@@ -35,7 +35,9 @@ AbstractButton {
         font.pixelSize: Theme.size("Liste_Subtitel")
         text: (entry.modelData.done || 0) + "/" + (entry.modelData.total || 0)
     }
-    readonly property bool figuresBelow: hasProgress && Theme.textScale > 1 && besideFigures.truncated
+    // A word wider than the room beside the figures cannot wrap there either: it would run into them.
+    readonly property bool figuresBelow: hasProgress && Theme.textScale > 1
+                                         && (besideFigures.truncated || besideFigures.contentWidth > besideFigures.width)
     Text {
         id: besideFigures
         visible: false

@@ -172,24 +172,43 @@ private slots:
         }
     }
 
-    // At twice the text size on the narrow phone, a group list's title of one word shrinks to its line
-    // rather than break inside the word ("Spielzeugche" over "ck").
-    void aOneWordTitleStaysWhole()
+    // At a large text size, a group list's title never breaks inside a word
+    // ("Spielzeugche" over "ck"): a long word shrinks to its line. A line may break after a space, a
+    // slash or a hyphen, so a title takes at most one line for each piece between them. Nor does a
+    // word too wide for the room beside the figures run into them ("Allgemeine" over "0/6").
+    void aGroupTitleNeverBreaksInsideAWord_data()
     {
-        Session app(dir_.filePath("titles.sqlite"), {"--device", "640x1136@320", "--font-scale", "2.0"});
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("scale");
+        QTest::newRow("narrow phone, twice the size") << "640x1136@320" << "2.0";
+        QTest::newRow("narrow phone, 1.5") << "640x1136@320" << "1.5";
+        QTest::newRow("phone, twice the size") << "1080x1920@480" << "2.0";
+        QTest::newRow("tablet, twice the size") << "1536x2048@264" << "2.0";
+    }
+    void aGroupTitleNeverBreaksInsideAWord()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, scale);
+        Session app(dir_.filePath(QString("titles-%1-%2.sqlite").arg(device, scale)), {"--device", device, "--font-scale", scale});
         QStringList checked, broken;
         for (int tab : {2, 3, 4}) {
             QVERIFY(done(app.send(QString("tab %1").arg(tab))));
             for (const QJsonObject& title : named(app.dump(), "Titel")) {
                 const QString text = title.value("text").toString();
-                if (text.contains(QRegularExpression("[\\s/-]")))
-                    continue;
+                const qsizetype pieces = QString(text).replace(QRegularExpression("([/-])"), "\\1 ")
+                                             .split(QRegularExpression("\\s+"), Qt::SkipEmptyParts).size();
                 checked << text;
-                if (title.value("lineCount").toInt() != 1)
-                    broken << text;
+                if (title.value("lineCount").toInt() > pieces)
+                    broken << QString("%1 (%2 lines)").arg(text).arg(title.value("lineCount").toInt());
+                // Nor does it run into the figures beside it.
+                const double room = title.value("width").toDouble() - title.value("leftPadding").toDouble()
+                                    - title.value("rightPadding").toDouble();
+                if (title.value("paintedWidth").toDouble() > room + 0.5)
+                    broken << QString("%1 (%2 wide in %3)").arg(text).arg(title.value("paintedWidth").toDouble()).arg(room);
             }
         }
         QVERIFY(checked.contains("Spielzeugcheck"));
+        QVERIFY(checked.contains("Diele/Hausflur"));
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join(", ")));
         QCOMPARE(app.quit(), 0);
     }
