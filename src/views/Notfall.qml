@@ -205,21 +205,32 @@ Item {
                     wrapMode: Theme.textScale > 1 ? Text.WordWrap : Text.NoWrap
                     Accessible.ignored: true
                 }
+                // The list's page and its frame follow the appearance (the style's own colours are the
+                // light look's).
+                palette.window: Theme.dark ? Theme.inputFill : undefined
+                palette.mid: Theme.dark ? Theme.inputBorder : undefined
                 delegate: ItemDelegate {
+                    id: regionEntry
                     required property int index
                     required property string modelData
                     width: region.width
-                    height: Theme.touchTarget
+                    // A name that takes two lines at a large text size makes its entry taller.
+                    height: Math.max(Theme.touchTarget, contentItem.implicitHeight + 24)
                     leftPadding: region.leftPadding
+                    rightPadding: region.leftPadding
                     highlighted: region.highlightedIndex === index
+                    // The fill under a finger or the highlighted entry.
+                    palette.light: Theme.dark ? Theme.pressedFill : undefined
+                    palette.midlight: Theme.dark ? Theme.pressedFill : undefined
                     Accessible.name: modelData
                     Accessible.onPressAction: clicked()
                     contentItem: Text {
                         textFormat: Text.PlainText
-                        text: modelData
+                        text: regionEntry.modelData
                         font: region.font
                         color: Theme.text
                         verticalAlignment: Text.AlignVCenter
+                        wrapMode: Theme.textScale > 1 ? Text.WordWrap : Text.NoWrap
                     }
                 }
                 // The popup lives in the window's overlay, outside the scaled host: it takes the scale itself.

@@ -128,6 +128,18 @@ double share(const QImage& image, QRgb colour)
     return static_cast<double>(hits) / (static_cast<double>(image.width()) * image.height());
 }
 
+// The part of the picture drawn in light pixels: on a dark page only text and small marks are.
+double brightShare(const QImage& image)
+{
+    qint64 bright = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            bright += qGray(line[x]) > 200;
+    }
+    return static_cast<double>(bright) / (static_cast<double>(image.width()) * image.height());
+}
+
 // The line under the top edge of the list.
 int topLine(const QJsonObject& dump)
 {
@@ -233,6 +245,23 @@ private slots:
             QVERIFY2(app.qmlWarnings().isEmpty(), qPrintable(app.qmlWarnings().join('\n')));
             QCOMPARE(app.quit(), 0);
         }
+    }
+
+    // The emergency screen's list of regions opens on a dark page in the dark too: it was drawn in
+    // the style's light colours, under the dark look's light text.
+    void theRegionListIsDarkInTheDark()
+    {
+        Session app(dir_.filePath("regions-dark.sqlite"), {"--appearance", "dark"});
+        QVERIFY(done(app.send("tab 1")) && done(app.send("tap iconNotfall")));
+        QVERIFY(done(app.send("tap giftnotrufRegion")));
+        QVERIFY(done(app.send("wait 400")));
+        const QString shot = dir_.filePath("regions-dark.png");
+        QVERIFY(done(app.send("shot " + shot)));
+        const QImage image = QImage(shot).convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!image.isNull());
+        QVERIFY2(brightShare(image) < 0.1, qPrintable(QString::number(brightShare(image))));
+        QVERIFY2(app.qmlWarnings().isEmpty(), qPrintable(app.qmlWarnings().join('\n')));
+        QCOMPARE(app.quit(), 0);
     }
 
     // Switching the appearance or the text size while a checklist is shown, scrolled down, keeps the
