@@ -186,22 +186,36 @@ Item {
         text: "Haken entfernt · Rückgängig"
         anchors { bottom: parent.bottom; bottomMargin: 30; horizontalCenter: parent.horizontalCenter }
         width: Math.min(dialogs.columnWidth - 40, Theme.isTablet() ? 1000 : 700)
-        height: Theme.touchTarget
+        // At a large text size the two words may not fit side by side: then "Rückgängig" goes below,
+        // at the right, and the bar grows to hold both.
+        readonly property real margin: 28
+        readonly property bool stacked: message.implicitWidth + action.implicitWidth + 3 * margin > width
+        height: stacked ? message.height + action.height + 48 : Theme.touchTarget
         Accessible.name: "Haken entfernt. Rückgängig machen"
         Accessible.onPressAction: clicked()
         background: Rectangle { radius: 14; color: undoBar.pressed ? Theme.toastPressed : Theme.toastFill }
         contentItem: Item {
             Text {
-                anchors { left: parent.left; leftMargin: 28; verticalCenter: parent.verticalCenter }
+                id: message
+                objectName: "rueckgaengigMeldung"
+                x: undoBar.margin
+                y: undoBar.stacked ? 20 : parent.height / 2 - Math.round(height / 2)
+                width: Math.min(implicitWidth, parent.width - 2 * undoBar.margin)
                 text: "Haken entfernt"
+                wrapMode: Text.WordWrap
                 font.family: Theme.regular
                 font.pixelSize: Theme.size("Inhalt_Label_Text")
                 color: Theme.toastText
                 Accessible.ignored: true
             }
             Text {
-                anchors { right: parent.right; rightMargin: 28; verticalCenter: parent.verticalCenter }
+                id: action
+                objectName: "rueckgaengigAktion"
+                x: parent.width - undoBar.margin - width
+                y: undoBar.stacked ? message.y + message.height + 8 : parent.height / 2 - Math.round(height / 2)
+                width: Math.min(implicitWidth, parent.width - 2 * undoBar.margin)
                 text: "Rückgängig"
+                wrapMode: Text.WordWrap
                 font.family: Theme.bold
                 font.pixelSize: Theme.size("Inhalt_Label_Text")
                 color: Theme.toastLink

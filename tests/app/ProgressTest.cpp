@@ -142,6 +142,34 @@ private slots:
         QCOMPARE(again.quit(), 0);
     }
 
+    // At twice the text size on the narrow phone the undo bar's two words no longer fit side by side:
+    // "Rückgängig" goes below "Haken entfernt" instead of being drawn over it, both inside the bar.
+    void theUndoBarHoldsBothWordsAtTheLargestText()
+    {
+        const QString store = dir_.filePath("undo-large.sqlite");
+        const auto own = ownItems("Kinderzimmer");
+        prepare(store, "Kinderzimmer", {{own[0].first, "1"}});
+        Session app(store, {"--device", "640x1136@320", "--font-scale", "2.0"});
+        app.send("tab 2");
+        tapInView(app, "hakenZuruecksetzen");
+        QVERIFY(done(app.send("tap bestaetigen")));
+        const QJsonObject dump = app.dump();
+        const auto rect = [&](const QString& name) {
+            const QJsonObject item = named(dump, name).value(0);
+            return QRectF(item.value("x").toDouble(), item.value("y").toDouble(), item.value("paintedWidth").toDouble(),
+                          item.value("paintedHeight").toDouble());
+        };
+        const QJsonObject bar = named(dump, "rueckgaengig").value(0);
+        const QRectF barRect(bar.value("x").toDouble(), bar.value("y").toDouble(), bar.value("width").toDouble(),
+                             bar.value("height").toDouble());
+        const QRectF message = rect("rueckgaengigMeldung");
+        const QRectF action = rect("rueckgaengigAktion");
+        QVERIFY(!message.isEmpty() && !action.isEmpty());
+        QVERIFY2(!message.intersects(action), "the two words are drawn over each other");
+        QVERIFY(barRect.contains(message) && barRect.contains(action));
+        QCOMPARE(app.quit(), 0);
+    }
+
     void resetAndUndoEachTakeOneStepAndAKillLeavesEverythingUntickedWithTheNote()
     {
         const QString store = dir_.filePath("reset.sqlite");
